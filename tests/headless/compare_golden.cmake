@@ -1,0 +1,10 @@
+# Runs the scenario runner on a script and compares its output with the golden file, line for line.
+execute_process(COMMAND ${RUNNER} --headless --script ${SCRIPT} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "runner exited ${rc}")
+endif()
+file(READ ${GOLDEN} want)
+if(NOT out STREQUAL want)
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/demo.actual.jsonl "${out}")
+  message(FATAL_ERROR "output differs from ${GOLDEN}; got ${CMAKE_CURRENT_BINARY_DIR}/demo.actual.jsonl:\n${out}")
+endif()
