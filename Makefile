@@ -23,7 +23,7 @@ build-sanitize: deps $(SANITIZE)/build.ninja
 	cmake --build $(SANITIZE) -j $(JOBS)
 
 run: build
-	$(RELEASE)/halvane --headless --script app/demo.script
+	$(RELEASE)/halvane --headless --library app/demo --root Demo --script app/demo.script
 
 test: build build-sanitize
 	ctest --test-dir $(RELEASE) --output-on-failure -j $(JOBS)

@@ -1,11 +1,82 @@
-// The game's entry point. Until the window lands, it runs the scenario runner headless.
+// The game's entry point. `--headless` runs the scenario runner on the virtual clock; the window
+// comes with the desktop back end.
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "backends/headless/host/headless_host.h"
+#include "backends/headless/host/script_runner.h"
+
+namespace {
+
+struct Args {
+    bool headless = false;
+    std::string script;  // empty: standard input
+    std::string library = "assets/clips";
+    std::string root = "GameRoot";
+    rt::HeadlessOptions host;
+};
+
+int usage(const char* why) {
+    std::fprintf(stderr,
+                 "halvane: %s\n"
+                 "usage: halvane --headless [--script FILE] [--library DIR] [--root SYMBOL] [--seed N]\n"
+                 "               [--language CODE] [--platform TEXT] [--epoch MS] [--screen WxH]\n",
+                 why);
+    return 2;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+    Args a;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--headless") == 0) continue;
+        std::string k = argv[i];
+        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        if (k == "--headless") {
+            a.headless = true;
+            continue;
+        }
+        const char* v = value();
+        if (!v) return usage(("missing value for " + k).c_str());
+        try {
+            if (k == "--script") a.script = v;
+            else if (k == "--library") a.library = v;
+            else if (k == "--root") a.root = v;
+            else if (k == "--seed") a.host.seed = std::stoull(v);
+            else if (k == "--language") a.host.language = v;
+            else if (k == "--platform") a.host.manufacturer = v;
+            else if (k == "--epoch") a.host.epochMs = std::stoll(v);
+            else if (k == "--screen") {
+                if (std::sscanf(v, "%dx%d", &a.host.screenWidth, &a.host.screenHeight) != 2)
+                    return usage("--screen takes WxH");
+            } else return usage(("unknown option " + k).c_str());
+        } catch (const std::exception&) {
+            return usage(("bad value for " + k).c_str());
+        }
     }
-    std::puts("{\"t\":0,\"tick\":0,\"event\":\"start\"}");
-    return 0;
+    if (!a.headless) return usage("only --headless is built so far");
+
+    auto loaded = rt::Library::loadDirectory(a.library);
+    if (!loaded.ok()) {
+        for (auto& e : loaded.errors) std::cerr << e << '\n';
+        return 2;
+    }
+    rt::HeadlessHost host(a.host, loaded.library);
+    try {
+        host.start(a.root);
+    } catch (const std::exception& e) {
+        std::cerr << "halvane: " << e.what() << '\n';
+        return 2;
+    }
+    rt::ScriptRunner runner(host, std::cout);
+    if (a.script.empty()) return runner.run(std::cin, std::cerr);
+    std::ifstream in(a.script);
+    if (!in) {
+        std::cerr << "halvane: cannot read " << a.script << '\n';
+        return 2;
+    }
+    return runner.run(in, std::cerr);
 }

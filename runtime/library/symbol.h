@@ -30,6 +30,7 @@ struct ShapeDef {
 
     // Bounds in the shape's own space, strokes included.
     Rect bounds() const;
+    bool operator==(const ShapeDef&) const = default;
 };
 
 enum class AutoSize { None, Left, Center, Right };
@@ -41,6 +42,7 @@ struct TextDef {
     AutoSize autoSize = AutoSize::None;
     bool wordWrap = false;
     bool multiline = false;
+    bool operator==(const TextDef&) const = default;
 };
 
 // One key of a placement's transform; the ease applies from this key to the next.
@@ -49,6 +51,7 @@ struct PlacementKey {
     double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
     ColorTransform color;
     Ease ease = Ease::Linear;
+    bool operator==(const PlacementKey&) const = default;
 };
 
 struct Placement {
@@ -61,6 +64,7 @@ struct Placement {
     int from = 1, to = 1;              // frame span, inclusive
     std::vector<PlacementKey> keys;    // at least one, sorted, the first at `from`
     bool visible = true;
+    bool operator==(const Placement&) const = default;
 };
 
 // A sound on the timeline. An event sound plays once each time its frame is entered; a stream sound
@@ -73,12 +77,14 @@ struct TimelineSound {
     bool stream = false;
     int plays = 1;
     double volume = 1;
+    bool operator==(const TimelineSound&) const = default;
 };
 
 struct SceneDef {
     std::string name;
     int first = 1;  // first frame over the whole timeline
     int count = 1;
+    bool operator==(const SceneDef&) const = default;
 };
 
 struct SymbolDef {
@@ -91,6 +97,7 @@ struct SymbolDef {
     std::vector<Placement> placements;               // depth order, bottom first
     std::vector<TimelineSound> sounds;
     std::string file;                                // the file it came from, for messages
+    bool operator==(const SymbolDef&) const = default;
 };
 
 }  // namespace rt

@@ -1,5 +1,6 @@
 # Runs the scenario runner on a script and compares its output with the golden file, line for line.
-execute_process(COMMAND ${RUNNER} --headless --script ${SCRIPT} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+separate_arguments(extra UNIX_COMMAND "${ARGS}")
+execute_process(COMMAND ${RUNNER} --headless ${extra} --script ${SCRIPT} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "runner exited ${rc}")
 endif()

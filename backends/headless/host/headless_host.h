@@ -1,0 +1,60 @@
+// The headless back end: a runtime on the virtual clock with fakes of every service. Tests and the
+// scenario runner use it; the same options and seed give the same run.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "backends/headless/fakes/fake_audio.h"
+#include "backends/headless/fakes/fake_device.h"
+#include "backends/headless/fakes/fake_links.h"
+#include "backends/headless/fakes/fixed_text_metrics.h"
+#include "runtime/core/random.h"
+#include "runtime/stage/clip.h"
+#include "runtime/stage/runtime.h"
+#include "runtime/stage/stage.h"
+
+namespace rt {
+
+struct HeadlessOptions {
+    std::string manufacturer = "Desktop Windows";  // the platform, as the device reports it
+    int screenWidth = 1136, screenHeight = 640;
+    std::string language = "en";
+    int64_t epochMs = 1767225600000;  // 2026-01-01 00:00:00 UTC: the device clock at launch
+    uint64_t seed = 1;
+};
+
+class HeadlessHost {
+public:
+    HeadlessHost(HeadlessOptions options, std::shared_ptr<const Library> library);
+    ~HeadlessHost();
+
+    Runtime& runtime() { return *runtime_; }
+    Stage& stage() { return runtime_->stage(); }
+    FakeAudio& audio() { return audio_; }
+    FakeDevice& device() { return device_; }
+    FakeLinks& links() { return links_; }
+    Random& random() { return random_; }
+
+    // Makes the root clip of a symbol and puts it on the stage (its frame-1 script runs).
+    Clip& start(const std::string& rootSymbol);
+    Clip* root() { return root_.get(); }
+
+    void tick(int n = 1);
+    // Time passes on the device clock while the app does not run (a suspended phone).
+    void suspend(int64_t ms) { suspendedMs_ += ms; device_.setEpochMs(options_.epochMs + suspendedMs_); }
+
+private:
+    HeadlessOptions options_;
+    FakeAudio audio_;
+    FakeDevice device_;
+    FakeLinks links_;
+    FixedTextMetrics metrics_;
+    Random random_;
+    std::unique_ptr<Runtime> runtime_;
+    std::shared_ptr<Clip> root_;
+    int64_t suspendedMs_ = 0;
+};
+
+}  // namespace rt

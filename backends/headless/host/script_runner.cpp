@@ -1,0 +1,239 @@
+// Script lines to host actions, and the stage to JSON.
+#include "backends/headless/host/script_runner.h"
+
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "runtime/stage/shape.h"
+#include "runtime/stage/text_field.h"
+
+namespace rt {
+
+namespace {
+
+std::vector<std::string> split(const std::string& s) {
+    std::istringstream in(s);
+    std::vector<std::string> w;
+    std::string x;
+    while (in >> x) w.push_back(x);
+    return w;
+}
+
+double number(const std::string& s) {
+    size_t used = 0;
+    double v = 0;
+    try {
+        v = std::stod(s, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != s.size() || !std::isfinite(v)) throw ScriptRunner::LineError("not a number: " + s);
+    return v;
+}
+
+long whole(const std::string& s) {
+    double v = number(s);
+    if (v != std::floor(v) || v < 0 || v > 1e9) throw ScriptRunner::LineError("not a count: " + s);
+    return static_cast<long>(v);
+}
+
+void arity(const std::vector<std::string>& w, size_t n) {
+    if (w.size() != n) throw ScriptRunner::LineError(w[0] + " takes " + std::to_string(n - 1) + " argument(s)");
+}
+
+void collectTexts(const DisplayObject& o, ScriptRunner::Json& out) {
+    if (!o.visible()) return;
+    if (auto* t = dynamic_cast<const TextField*>(&o)) {
+        if (!t->text().empty()) out.push_back({{"path", ScriptRunner::pathOf(o)}, {"text", t->text()}});
+        return;
+    }
+    if (auto* c = dynamic_cast<const Container*>(&o))
+        for (auto& ch : c->children()) collectTexts(*ch, out);
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(HeadlessHost& host, std::ostream& out) : host_(host), out_(out) {
+    addCommand("frames", [](ScriptRunner& r, auto& w, auto&) {
+        arity(w, 2);
+        r.host().tick(static_cast<int>(whole(w[1])));
+    });
+    addCommand("ms", [](ScriptRunner& r, auto& w, auto&) {
+        arity(w, 2);
+        r.host().tick(static_cast<int>(std::ceil(static_cast<double>(whole(w[1])) / Runtime::kTickMs)));
+    });
+    addCommand("click", [](ScriptRunner& r, auto& w, auto&) {
+        arity(w, 2);
+        DisplayObject& o = r.resolve(w[1]);
+        Rect b = o.bounds();
+        if (!o.onStage() || (b.width == 0 && b.height == 0)) throw LineError(w[1] + " is not on the stage");
+        Point c{b.x + b.width / 2, b.y + b.height / 2};
+        r.host().runtime().post({PointerInput::Kind::Press, c.x, c.y, 0});
+        r.host().runtime().post({PointerInput::Kind::Release, c.x, c.y, 0});
+        r.host().tick();
+    });
+    for (auto [name, kind] : {std::pair{"press", PointerInput::Kind::Press}, std::pair{"move", PointerInput::Kind::Move},
+                              std::pair{"release", PointerInput::Kind::Release}}) {
+        addCommand(name, [kind](ScriptRunner& r, auto& w, auto&) {
+            arity(w, 3);
+            r.host().runtime().post({kind, number(w[1]), number(w[2]), 0});
+            r.host().tick();
+        });
+    }
+    addCommand("touch", [](ScriptRunner& r, auto& w, auto&) {
+        arity(w, 5);
+        PointerInput::Kind k;
+        if (w[1] == "begin") k = PointerInput::Kind::TouchBegin;
+        else if (w[1] == "move") k = PointerInput::Kind::TouchMove;
+        else if (w[1] == "end") k = PointerInput::Kind::TouchEnd;
+        else throw LineError("touch begin|move|end ID X Y");
+        r.host().runtime().post({k, number(w[3]), number(w[4]), static_cast<int>(whole(w[2]))});
+        r.host().tick();
+    });
+    addCommand("link", [](ScriptRunner& r, auto& w, const std::string& rest) {
+        if (w.size() < 2) throw LineError("link takes the invocation text");
+        std::string text = rest;
+        r.host().runtime().postTask([&rt = r.host().runtime(), text] { rt.appEvents().invoke({text}); });
+        r.host().tick();
+    });
+    addCommand("activate", [](ScriptRunner& r, auto& w, auto&) {
+        arity(w, 1);
+        r.host().runtime().postTask([&rt = r.host().runtime()] { rt.appEvents().activate(); });
+        r.host().tick();
+    });
+    addCommand("deactivate", [](ScriptRunner& r, auto& w, auto&) {
+        arity(w, 1);
+        r.host().runtime().postTask([&rt = r.host().runtime()] { rt.appEvents().deactivate(); });
+        r.host().tick();
+    });
+    addCommand("suspend", [](ScriptRunner& r, auto& w, auto&) {
+        arity(w, 2);
+        r.host().suspend(whole(w[1]));
+    });
+    addCommand("print", [](ScriptRunner& r, auto& w, auto&) {
+        arity(w, 2);
+        if (w[1] == "tree") {
+            r.emit({{"tree", describe(r.host().stage(), true)}});
+        } else if (w[1] == "texts") {
+            Json texts = Json::array();
+            collectTexts(r.host().stage(), texts);
+            r.emit({{"texts", texts}});
+        } else {
+            r.emit({{"object", describe(r.resolve(w[1]), false)}});
+        }
+    });
+}
+
+void ScriptRunner::addCommand(std::string name, Command command) { commands_[std::move(name)] = std::move(command); }
+
+void ScriptRunner::emit(const Json& fields) {
+    Json line;
+    line["t"] = host_.runtime().nowMs();
+    line["tick"] = host_.runtime().tickCount();
+    for (auto& [k, v] : fields.items()) line[k] = v;
+    out_ << line.dump() << '\n';
+}
+
+DisplayObject& ScriptRunner::resolve(const std::string& path) {
+    std::istringstream in(path);
+    std::string part;
+    DisplayObject* at = nullptr;
+    bool first = true;
+    while (std::getline(in, part, '.')) {
+        if (first) {
+            first = false;
+            if (part == "stage") at = &host_.stage();
+            else if (part == "root") at = host_.root();
+            else throw LineError("a path starts at root or stage: " + path);
+            if (!at) throw LineError("no root yet");
+            continue;
+        }
+        auto* c = dynamic_cast<Container*>(at);
+        DisplayObject* next = c ? c->getChildByName(part) : nullptr;
+        if (!next) throw LineError("no object " + part + " in " + path);
+        at = next;
+    }
+    if (!at) throw LineError("empty path");
+    return *at;
+}
+
+std::string ScriptRunner::pathOf(const DisplayObject& o) {
+    std::string p;
+    for (const DisplayObject* x = &o; x; x = x->parent()) {
+        if (dynamic_cast<const Stage*>(x)) return p.empty() ? "stage" : p;
+        std::string n = x->name().empty() ? "?" : x->name();
+        p = p.empty() ? n : n + "." + p;
+    }
+    return p;
+}
+
+ScriptRunner::Json ScriptRunner::describe(const DisplayObject& o, bool withChildren) {
+    Json j;
+    j["name"] = o.name();
+    if (auto* clip = dynamic_cast<const Clip*>(&o)) {
+        j["kind"] = "clip";
+        if (clip->symbol()) j["symbol"] = clip->symbol()->name;
+        j["scene"] = clip->currentScene().name;
+        j["frame"] = clip->currentFrame();
+        j["label"] = clip->currentLabel();
+        j["playing"] = clip->isPlaying();
+    } else if (dynamic_cast<const Stage*>(&o)) {
+        j["kind"] = "stage";
+    } else if (auto* t = dynamic_cast<const TextField*>(&o)) {
+        j["kind"] = "text";
+        j["text"] = t->text();
+    } else if (dynamic_cast<const Shape*>(&o)) {
+        j["kind"] = "shape";
+    } else {
+        j["kind"] = "object";
+    }
+    if (!dynamic_cast<const Stage*>(&o)) {
+        j["x"] = o.x();
+        j["y"] = o.y();
+        if (!o.visible()) j["visible"] = false;
+        if (o.alpha() != 1) j["alpha"] = o.alpha();
+    }
+    if (withChildren) {
+        if (auto* c = dynamic_cast<const Container*>(&o); c && c->numChildren() > 0) {
+            Json kids = Json::array();
+            for (auto& ch : c->children()) kids.push_back(describe(*ch, true));
+            j["children"] = kids;
+        }
+    }
+    return j;
+}
+
+void ScriptRunner::runLine(const std::string& line) {
+    auto words = split(line);
+    if (words.empty()) return;
+    auto it = commands_.find(words[0]);
+    if (it == commands_.end()) throw LineError("unknown command " + words[0]);
+    size_t start = line.find(words[0]) + words[0].size();
+    std::string rest = line.substr(start);
+    size_t b = rest.find_first_not_of(" \t");
+    rest = b == std::string::npos ? "" : rest.substr(b);
+    it->second(*this, words, rest);
+}
+
+int ScriptRunner::run(std::istream& in, std::ostream& err) {
+    std::string line;
+    int n = 0;
+    while (std::getline(in, line)) {
+        ++n;
+        std::string body = line;
+        size_t first = body.find_first_not_of(" \t\r");
+        if (first == std::string::npos || body[first] == '#') continue;
+        if (!body.empty() && body.back() == '\r') body.pop_back();
+        try {
+            runLine(body);
+        } catch (const std::exception& e) {
+            err << "line " << n << ": " << e.what() << '\n';
+            return 2;
+        }
+    }
+    return 0;
+}
+
+}  // namespace rt

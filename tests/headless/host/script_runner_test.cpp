@@ -1,0 +1,77 @@
+// The scenario runner: the same script and seed print the same; bad lines name their number.
+#include "backends/headless/host/script_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace rt {
+namespace {
+
+const char* kLibrary = R"({"symbols": [
+  {"name": "Box", "placements": [{"shape": {"kind": "rect", "x": 0, "y": 0, "width": 100, "height": 40, "fill": "#ff0000"}}]},
+  {"name": "Root", "frames": 4, "labels": {"end": 4}, "stops": [4],
+   "placements": [{"name": "box", "symbol": "Box", "keys": [{"frame": 1, "x": 10, "y": 10}]},
+                  {"name": "caption", "text": {"text": "Hello", "size": 20, "x": 0, "y": 200, "width": 200, "height": 30}}]}
+]})";
+
+struct Outcome {
+    int code;
+    std::string out, err;
+};
+
+Outcome runScript(const std::string& script, uint64_t seed = 1) {
+    auto lib = Library::loadText(kLibrary, "test.clips.json");
+    EXPECT_TRUE(lib.ok());
+    HeadlessOptions o;
+    o.seed = seed;
+    HeadlessHost host(o, lib.library);
+    host.start("Root");
+    std::ostringstream out, err;
+    ScriptRunner runner(host, out);
+    std::istringstream in(script);
+    int code = runner.run(in, err);
+    return {code, out.str(), err.str()};
+}
+
+TEST(ScriptRunner, PrintsTimeTickAndWhatWasAsked) {
+    Outcome r = runScript("# comment\n\nframes 2\nprint root\nms 30\nprint texts\nclick root.box\nprint root.box\n");
+    EXPECT_EQ(r.code, 0) << r.err;
+    std::istringstream lines(r.out);
+    std::string l1, l2, l3;
+    std::getline(lines, l1);
+    std::getline(lines, l2);
+    std::getline(lines, l3);
+    const std::string want1 = R"j({"t":40.0,"tick":2,"object":{"name":"root","kind":"clip","symbol":"Root","scene":"Scene 1","frame":3)j";
+    const std::string want2 = R"j({"t":80.0,"tick":4,"texts":[{"path":"root.caption","text":"Hello"}]})j";
+    const std::string want3 = R"j({"t":100.0,"tick":5,"object":{"name":"box")j";
+    EXPECT_EQ(l1.substr(0, want1.size()), want1);
+    EXPECT_EQ(l2, want2);
+    EXPECT_EQ(l3.substr(0, want3.size()), want3);
+}
+
+TEST(ScriptRunner, TheSameScriptPrintsTheSame) {
+    const char* script = "frames 3\nprint tree\npress 20 20\nrelease 20 20\nsuspend 5000\nprint tree\n";
+    EXPECT_EQ(runScript(script).out, runScript(script).out);
+}
+
+TEST(ScriptRunner, ABadLineStopsTheRunWithItsNumber) {
+    struct Case {
+        const char* script;
+        const char* err;
+    } cases[] = {
+        {"frames 1\nfly away\n", "line 2: unknown command fly\n"},
+        {"frames x\n", "line 1: not a number: x\n"},
+        {"frames 1 2\n", "line 1: frames takes 1 argument(s)\n"},
+        {"click root.nothing\n", "line 1: no object nothing in root.nothing\n"},
+        {"touch tap 1 2 3\n", "line 1: touch begin|move|end ID X Y\n"},
+    };
+    for (const Case& c : cases) {
+        Outcome r = runScript(c.script);
+        EXPECT_EQ(r.code, 2) << c.script;
+        EXPECT_EQ(r.err, c.err) << c.script;
+    }
+}
+
+}  // namespace
+}  // namespace rt
