@@ -260,12 +260,12 @@ private:
     void readLabels(const Json& v, SymbolDef& def);
     void readScenes(const Json& v, SymbolDef& def, bool framesKnown);
     void readStops(const Json& v, SymbolDef& def);
-    Placement readPlacement(const Json& p, const std::string& path);
+    Placement readPlacement(const Json& p, const std::string& path, bool& spanKnown);
     void readKeys(const Json& v, const std::string& path, Placement& pl, bool spanKnown);
     void readShape(const Json& o, const std::string& path, ShapeDef& shape);
     void readTextField(const Json& o, const std::string& path, TextDef& text);
     TimelineSound readSound(const Json& o, const std::string& path);
-    void checkInstanceNames(const SymbolDef& def);
+    void checkInstanceNames(const SymbolDef& def, const std::vector<bool>& spanKnown);
 
     std::string_view file_;
     std::vector<std::string>& errors_;
@@ -409,16 +409,16 @@ std::optional<SymbolDef> SymbolReader::read(const Json& s, size_t index) {
     onlyKeys(s, "", {"name", "class", "frames", "labels", "scenes", "stops", "placements", "sounds"});
     readText(s, "", "class", def.className, true);
 
+    // With a broken frame count, frame checks would only repeat that one fault: they are skipped.
     bool framesKnown = true;
     if (const Json* v = get(s, "frames")) {
         auto f = whole(*v, "frames");
         framesKnown = false;
-        if (!f) {
-        } else if (*f < 1) {
+        if (f && *f < 1) {
             error("frames", "must be at least 1, not " + str(*f));
-        } else if (*f > kMaxFrames) {
+        } else if (f && *f > kMaxFrames) {
             error("frames", str(*f) + " is more than " + str(kMaxFrames));
-        } else {
+        } else if (f) {
             def.frames = *f;
             framesKnown = true;
         }
@@ -433,11 +433,14 @@ std::optional<SymbolDef> SymbolReader::read(const Json& s, size_t index) {
     }
     if (const Json* v = get(s, "stops")) readStops(*v, def);
     if (const Json* v = get(s, "placements"); v && isArray(*v, "placements")) {
+        std::vector<bool> spanKnown;
         for (size_t i = 0; i < v->size(); ++i) {
             // One entry per element, even a broken one, so that later messages keep their indices.
-            def.placements.push_back(readPlacement((*v)[i], item("placements", i)));
+            bool known = false;
+            def.placements.push_back(readPlacement((*v)[i], item("placements", i), known));
+            spanKnown.push_back(known);
         }
-        checkInstanceNames(def);
+        checkInstanceNames(def, spanKnown);
     }
     if (const Json* v = get(s, "sounds"); v && isArray(*v, "sounds")) {
         for (size_t i = 0; i < v->size(); ++i) def.sounds.push_back(readSound((*v)[i], item("sounds", i)));
@@ -524,9 +527,10 @@ void SymbolReader::readStops(const Json& v, SymbolDef& def) {
     def.stops.assign(seen.begin(), seen.end());
 }
 
-Placement SymbolReader::readPlacement(const Json& p, const std::string& path) {
+Placement SymbolReader::readPlacement(const Json& p, const std::string& path, bool& spanKnown) {
     Placement pl;
     pl.to = last_;
+    spanKnown = false;
     if (!isObject(p, path)) return pl;
     onlyKeys(p, path, {"name", "symbol", "shape", "text", "from", "to", "visible", "keys"});
     readText(p, path, "name", pl.name, false);
@@ -546,8 +550,8 @@ Placement SymbolReader::readPlacement(const Json& p, const std::string& path) {
         readTextField(*v, member(path, "text"), pl.text);
     }
 
-    // Without a trustworthy span, the keys' frames cannot be judged without false alarms.
-    bool spanKnown = true;
+    // Without a trustworthy span, the keys' frames and the names cannot be judged without false alarms.
+    spanKnown = true;
     if (const Json* v = get(p, "from")) {
         if (auto f = frame(*v, member(path, "from"))) pl.from = *f;
         else spanKnown = false;
@@ -793,11 +797,11 @@ TimelineSound SymbolReader::readSound(const Json& o, const std::string& path) {
 }
 
 // Scripts find children by instance name; two live at once under one name would make that a guess.
-void SymbolReader::checkInstanceNames(const SymbolDef& def) {
+void SymbolReader::checkInstanceNames(const SymbolDef& def, const std::vector<bool>& spanKnown) {
     std::map<std::string_view, std::vector<size_t>, std::less<>> byName;
     for (size_t j = 0; j < def.placements.size(); ++j) {
         const Placement& b = def.placements[j];
-        if (b.name.empty()) continue;
+        if (b.name.empty() || !spanKnown[j]) continue;
         std::vector<size_t>& same = byName[b.name];
         for (size_t i : same) {
             const Placement& a = def.placements[i];
