@@ -15,7 +15,7 @@
 #include <utility>
 
 #include "runtime/core/value.h"
-#include "runtime/library/curve_names.h"
+#include "runtime/tween/ease.h"
 
 namespace rt {
 
@@ -620,7 +620,7 @@ void SymbolReader::readKeys(const Json& v, const std::string& path, Placement& p
         if (const Json* e = get(k, "ease")) {
             std::string ep = member(kp, "ease");
             if (auto name = text(*e, ep, false)) {
-                if (auto curve = clipCurveFromName(*name)) key.ease = *curve;
+                if (auto curve = easeFromName(*name)) key.ease = *curve;
                 else error(ep, inQuotes(*name) + " is not a curve name");
             }
         }
