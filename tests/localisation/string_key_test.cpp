@@ -30,17 +30,17 @@ TEST(StringKey, AKeyNamesTheEntryOfItsNumberOrGivesNull) {
         {"l469", "#469"},
         {"l500", "#500"},
         {"l501", "null"},
-        {"l", "#0"},           // no number at all reads as entry 0
+        {"l", "#0"},  // no number at all reads as entry 0
         {"", "#0"},
-        {"l12b", "#12"},       // what follows the digits does not count
-        {"x12", "#12"},        // the first character is dropped, whatever it is
-        {"\u00e912", "#12"},   // ... also when it takes two bytes
+        {"l12b", "#12"},      // what follows the digits does not count
+        {"x12", "#12"},       // the first character is dropped, whatever it is
+        {"\u00e912", "#12"},  // ... also when it takes two bytes
         {"l007", "#7"},
         {"l+7", "#7"},
         {"l-0", "#0"},
         {"l-1", "null"},
-        {"l-", "#0"},          // a sign without digits is no number
-        {"l 12", "#0"},        // nor is a leading space
+        {"l-", "#0"},             // a sign without digits is no number
+        {"l 12", "#0"},           // nor is a leading space
         {"l\u0661\u0662", "#0"},  // only ASCII digits count
         {"l2147483647", "null"},
         {"l2147483648", "null"},
