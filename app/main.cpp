@@ -1,11 +1,12 @@
-// The game's entry point. `--headless` runs the scenario runner on the virtual clock; the window
-// comes with the desktop back end.
+// The game's entry point: the window, or with `--headless` the scenario runner on the virtual
+// clock.
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iostream>
 #include <string>
 
+#include "app/desktop_main.h"
 #include "backends/headless/host/headless_host.h"
 #include "backends/headless/host/script_runner.h"
 
@@ -31,6 +32,10 @@ int usage(const char* why) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    bool headless = false;
+    for (int i = 1; i < argc; ++i) headless = headless || std::strcmp(argv[i], "--headless") == 0;
+    if (!headless) return runWindowed(argc, argv);
+
     Args a;
     for (int i = 1; i < argc; ++i) {
         std::string k = argv[i];
@@ -57,7 +62,6 @@ int main(int argc, char** argv) {
             return usage(("bad value for " + k).c_str());
         }
     }
-    if (!a.headless) return usage("only --headless is built so far");
 
     auto loaded = rt::Library::loadDirectory(a.library);
     if (!loaded.ok()) {
