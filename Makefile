@@ -8,7 +8,7 @@ CMAKE_FLAGS := -G Ninja -DHALVANE_WERROR=$(WERROR)
 .PHONY: deps build build-sanitize run test bench clean
 
 deps:
-	@scripts/install-deps || { echo "make: install the packages above, then run make again"; exit 1; }
+	@scripts/install-deps --desktop || { echo "make: install the packages above, then run make again"; exit 1; }
 
 $(RELEASE)/build.ninja: | deps
 	cmake -S . -B $(RELEASE) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -23,7 +23,7 @@ build-sanitize: deps $(SANITIZE)/build.ninja
 	cmake --build $(SANITIZE) -j $(JOBS)
 
 run: build
-	$(RELEASE)/halvane --headless --library app/demo --root Demo --script app/demo.script
+	$(RELEASE)/halvane --library app/demo --root Demo
 
 test: build build-sanitize
 	ctest --test-dir $(RELEASE) --output-on-failure -j $(JOBS)

@@ -1,0 +1,84 @@
+// The game in a window: SDL started, the shipped fonts read, a resizable high-DPI window with a
+// vsync renderer (software when no accelerated one starts), the desktop services, and the loop that
+// feeds the runtime fixed 20 ms ticks from real time and draws after them.
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "backends/desktop/app_lifecycle.h"
+#include "backends/desktop/font_set.h"
+#include "backends/desktop/host_options.h"
+#include "backends/desktop/pointer_mapper.h"
+#include "backends/desktop/sdl_audio.h"
+#include "backends/desktop/sdl_device.h"
+#include "backends/desktop/sdl_links.h"
+#include "backends/desktop/stage_renderer.h"
+#include "backends/desktop/tick_accumulator.h"
+#include "backends/desktop/ttf_text_metrics.h"
+#include "runtime/core/random.h"
+#include "runtime/stage/runtime.h"
+
+namespace rt::desktop {
+
+class DesktopHost {
+public:
+    using Setup = std::function<void(Runtime&)>;
+
+    explicit DesktopHost(HostOptions options);
+    ~DesktopHost();
+    DesktopHost(const DesktopHost&) = delete;
+    DesktopHost& operator=(const DesktopHost&) = delete;
+
+    // Starts everything up to the services. kExitOk, or the exit code with the reason written
+    // to stderr: kExitSdlFailed (SDL, window, display), kExitFontMissing.
+    int open();
+
+    // After open(): where the save belongs (--save-dir, else the system's per-user folder; empty
+    // when neither can be had), and the services a runtime is made with.
+    const std::string& saveDir() const { return saveDir_; }
+    Services services();
+    const HostOptions& options() const { return options_; }
+    SDL_Window* window() const { return window_; }
+
+    // Makes the runtime on the library, lets `setup` put the game on its stage, hands it the deep
+    // links of the command line, then runs frames until the window closes, or --frames of them.
+    // Returns the process's exit code (kExitScreenshotFailed when the screenshot cannot be
+    // written). What setup throws is not caught here.
+    int run(std::shared_ptr<const Library> library, const Setup& setup);
+
+private:
+    int runWindow(Runtime& runtime);
+    int runFrames(Runtime& runtime, int frames);
+    void handle(const SDL_Event& event, Runtime& runtime);
+    void drawFrame(const Runtime& runtime);
+    std::string assetsDir() const;
+
+    HostOptions options_;
+    bool sdlStarted_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool vsync_ = false;
+    std::unique_ptr<FontSet> fonts_;
+    std::unique_ptr<StageRenderer> stageRenderer_;
+    std::unique_ptr<SdlAudio> audio_;
+    std::unique_ptr<SdlDevice> device_;
+    SdlLinks links_;
+    std::unique_ptr<TtfTextMetrics> metrics_;
+    Random random_;
+    std::string saveDir_;
+
+    PointerMapper pointers_;
+    AppLifecycle lifecycle_;
+    TickAccumulator accumulator_;
+    bool minimised_ = false;
+    DrawList drawList_;
+};
+
+// open() and run() in one, for an app's main().
+int runDesktop(const HostOptions& options, std::shared_ptr<const Library> library, const DesktopHost::Setup& setup);
+
+}  // namespace rt::desktop

@@ -1,0 +1,178 @@
+// The frame: bars, stage, then the items bottom first. The letterbox is applied here rather than
+// with SDL_RenderSetLogicalSize, because a logical size makes SDL rewrite every mouse and finger
+// event in place (and clamp fingers on the bars to the stage's edge), which would hide presses on
+// the bars from the input mapping.
+#include "backends/desktop/stage_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "backends/desktop/ttf_text_metrics.h"
+#include "backends/desktop/vertex_color.h"
+
+namespace rt::desktop {
+
+namespace {
+// Far off-screen is as good as anywhere off-screen; the clamp keeps the narrowing to float defined.
+float toF(double v) { return static_cast<float>(std::clamp(v, -1e6, 1e6)); }
+SDL_FPoint toF(Point p) { return {toF(p.x), toF(p.y)}; }
+
+// A script that divides by zero can leave a NaN in a matrix; such an item is not drawn at all.
+bool finite(const Matrix& m) {
+    return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
+           std::isfinite(m.tx) && std::isfinite(m.ty);
+}
+}  // namespace
+
+StageRenderer::StageRenderer(SDL_Renderer* renderer, FontSet& fonts)
+    : renderer_(renderer), fonts_(&fonts), texts_(renderer, fonts) {}
+
+Letterbox StageRenderer::letterboxFor(int windowWidth, int windowHeight) const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return Letterbox(windowWidth, windowHeight, w, h);
+}
+
+void StageRenderer::draw(const DrawList& list) {
+    stats_ = {};
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const Letterbox box = Letterbox::ofOutput(w, h);
+    const Viewport& v = box.viewport();
+
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    // Whole pixels the stage covers, so nothing spills onto the bars.
+    SDL_Rect clip{int(std::ceil(v.x)), int(std::ceil(v.y)), 0, 0};
+    clip.w = int(std::floor(v.x + v.width)) - clip.x;
+    clip.h = int(std::floor(v.y + v.height)) - clip.y;
+    SDL_SetRenderDrawColor(renderer_, (stageColor_ >> 16) & 0xff, (stageColor_ >> 8) & 0xff, stageColor_ & 0xff, 255);
+    SDL_RenderFillRect(renderer_, &clip);
+    SDL_RenderSetClipRect(renderer_, &clip);
+
+    const Matrix toOutput = box.stageToOutput();
+    for (const DrawItem& item : list.items) {
+        if (!finite(item.matrix)) continue;
+        if (item.kind == DrawItem::Kind::Shape) {
+            if (item.shape) addShape(item, toOutput);
+        } else {
+            flushShapes();
+            drawText(item, toOutput);
+        }
+    }
+    flushShapes();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    meshes_.endFrame();
+}
+
+void StageRenderer::addShape(const DrawItem& item, const Matrix& toOutput) {
+    const ShapeDef& shape = *item.shape;
+    const ShapeMesh& mesh = meshes_.meshFor(shape);
+    const Matrix m = toOutput * item.matrix;
+    if (shape.fill && !mesh.fill.empty()) {
+        SDL_Color c = vertexColor(*shape.fill, shape.fillAlpha, item.color);
+        if (c.a > 0 && mesh.convexFill) {
+            addConvex(mesh.fill, m, c);
+        } else if (c.a > 0) {
+            addTriangles(mesh.fill, m, c);
+        }
+    }
+    if (shape.line && !mesh.stroke.empty()) {
+        SDL_Color c = vertexColor(*shape.line, shape.lineAlpha, item.color);
+        if (c.a > 0) addTriangles(mesh.stroke, m, c);
+    }
+}
+
+void StageRenderer::useBlend(bool blend) {
+    if (blend == batchBlends_) return;
+    flushShapes();
+    batchBlends_ = blend;
+}
+
+void StageRenderer::addTriangles(const std::vector<Point>& triangles, const Matrix& m, SDL_Color color) {
+    useBlend(color.a < 255);
+    for (const Point& p : triangles) batch_.push_back({toF(m.apply(p)), color, {0, 0}});
+}
+
+void StageRenderer::addConvex(const std::vector<Point>& outline, const Matrix& m, SDL_Color color) {
+    useBlend(color.a < 255);
+    placed_.clear();
+    for (const Point& p : outline) placed_.push_back(m.apply(p));
+    cut_.clear();
+    convexTriangles(placed_, cut_);
+    for (const Point& p : cut_) batch_.push_back({toF(p), color, {0, 0}});
+}
+
+void StageRenderer::flushShapes() {
+    if (batch_.empty()) return;
+    SDL_SetRenderDrawBlendMode(renderer_, batchBlends_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(renderer_, nullptr, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
+    ++stats_.geometryCalls;
+    batch_.clear();
+}
+
+void StageRenderer::drawText(const DrawItem& item, const Matrix& toOutput) {
+    const Matrix m = toOutput * item.matrix;
+    const double scale = std::sqrt(std::abs(m.determinant()));
+    if (!(scale > 0)) return;
+    const bool aligned = m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0;
+
+    for (const DrawTextRun& run : item.runs) {
+        const int px = pixelSizeFor(run.style.size, scale);
+        if (px == 0 || run.text.empty()) continue;
+        uint8_t rgba[4];
+        item.color.apply(run.style.color, 1.0, rgba);
+        if (rgba[3] == 0) continue;
+        const TextRaster& r = texts_.raster(faceChain(run.style), px, run.style.italic, run.text);
+        if (!r.texture) continue;
+
+        // The raster in the field's own space: px output pixels per style.size units.
+        const double perUnit = px / run.style.size;
+        double x0 = run.origin.x, y0 = run.origin.y + r.top / perUnit;
+        double x1 = x0 + r.width / perUnit, y1 = y0 + r.height / perUnit;
+        double u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+        if (!item.clip.empty()) {
+            const Rect c = item.clip.normalized();
+            double cx0 = std::max(x0, c.left()), cy0 = std::max(y0, c.top());
+            double cx1 = std::min(x1, c.right()), cy1 = std::min(y1, c.bottom());
+            if (cx0 >= cx1 || cy0 >= cy1) continue;
+            u0 = (cx0 - x0) / (x1 - x0), u1 = (cx1 - x0) / (x1 - x0);
+            v0 = (cy0 - y0) / (y1 - y0), v1 = (cy1 - y0) / (y1 - y0);
+            x0 = cx0, y0 = cy0, x1 = cx1, y1 = cy1;
+        }
+        ++stats_.textDraws;
+
+        if (aligned) {
+            SDL_SetTextureColorMod(r.texture, rgba[0], rgba[1], rgba[2]);
+            SDL_SetTextureAlphaMod(r.texture, rgba[3]);
+            Point a = m.apply({x0, y0}), b = m.apply({x1, y1});
+            SDL_Rect src{int(std::lround(u0 * r.width)), int(std::lround(v0 * r.height)), 0, 0};
+            src.w = int(std::lround(u1 * r.width)) - src.x;
+            src.h = int(std::lround(v1 * r.height)) - src.y;
+            SDL_FRect dst{toF(a.x), toF(a.y), toF(b.x - a.x), toF(b.y - a.y)};
+            // Drawn one texel to one pixel, a whole-pixel position keeps the glyphs crisp.
+            if (std::abs(dst.w - src.w) < 0.5f && std::abs(dst.h - src.h) < 0.5f) {
+                dst = {std::round(dst.x), std::round(dst.y), float(src.w), float(src.h)};
+            }
+            if (src.w > 0 && src.h > 0) SDL_RenderCopyF(renderer_, r.texture, &src, &dst);
+            continue;
+        }
+        // Rotated or mirrored: the quad through the geometry path, its colour in the vertices.
+        SDL_SetTextureColorMod(r.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(r.texture, 255);
+        const SDL_Color c{rgba[0], rgba[1], rgba[2], rgba[3]};
+        const float fu0 = float(u0), fu1 = float(u1), fv0 = float(v0), fv1 = float(v1);
+        SDL_Vertex quad[4] = {
+            {toF(m.apply({x0, y0})), c, {fu0, fv0}},
+            {toF(m.apply({x1, y0})), c, {fu1, fv0}},
+            {toF(m.apply({x1, y1})), c, {fu1, fv1}},
+            {toF(m.apply({x0, y1})), c, {fu0, fv1}},
+        };
+        static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(renderer_, r.texture, quad, 4, kQuad, 6);
+    }
+}
+
+}  // namespace rt::desktop

@@ -1,0 +1,74 @@
+// Language codes from locale names, and from the system's preferences through SDL.
+#include "backends/desktop/locale.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+
+namespace rt::desktop {
+namespace {
+
+struct LocaleCase {
+    const char* locale;
+    const char* code;
+};
+
+class LanguageCode : public testing::TestWithParam<LocaleCase> {};
+
+TEST_P(LanguageCode, IsTwoLowerCaseLettersOrEnglish) {
+    EXPECT_EQ(languageCode(GetParam().locale), GetParam().code);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, LanguageCode,
+                         testing::Values(LocaleCase{"sv_SE", "sv"}, LocaleCase{"pt-BR", "pt"}, LocaleCase{"ja", "ja"},
+                                         LocaleCase{"KO_kr", "ko"}, LocaleCase{"de_DE.UTF-8", "de"},
+                                         LocaleCase{"zh-Hant-TW", "zh"}, LocaleCase{"", "en"}, LocaleCase{"C", "en"},
+                                         LocaleCase{"POSIX", "en"}, LocaleCase{"fil_PH", "en"},
+                                         LocaleCase{"1a", "en"}));
+
+// Sets environment variables for one test and puts the old values back.
+class ScopedEnv {
+public:
+    void set(const char* name, const char* value) {
+        const char* old = std::getenv(name);
+        saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
+        if (value) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    ~ScopedEnv() {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+            if (it->second) {
+                setenv(it->first.c_str(), it->second->c_str(), 1);
+            } else {
+                unsetenv(it->first.c_str());
+            }
+        }
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST(PreferredLanguage, ReadsTheSystemsFirstChoice) {
+    struct Case {
+        const char* lang;
+        const char* language;
+        const char* expected;
+    };
+    for (const Case& c : {Case{"sv_SE.UTF-8", nullptr, "sv"}, Case{"C", nullptr, "en"},
+                          Case{nullptr, "pt_BR:en_US", "pt"}}) {
+        ScopedEnv env;
+        env.set("LC_ALL", nullptr);
+        env.set("LC_MESSAGES", nullptr);
+        env.set("LANG", c.lang);
+        env.set("LANGUAGE", c.language);
+        EXPECT_EQ(preferredLanguage(), c.expected) << (c.lang ? c.lang : c.language);
+    }
+}
+
+}  // namespace
+}  // namespace rt::desktop
