@@ -1,5 +1,6 @@
-// The game's entry point: the window, or with `--headless` the scenario runner on the virtual
-// clock.
+// The game's entry point. `--headless` runs the scenario runner on the virtual clock (with the
+// game's lines on root fields: field NAME, fields, set NAME JSON); the window comes with the
+// desktop back end.
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -9,6 +10,8 @@
 #include "app/desktop_main.h"
 #include "backends/headless/host/headless_host.h"
 #include "backends/headless/host/script_runner.h"
+#include "shell/game_root.h"
+#include "shell/root_field_commands.h"
 
 namespace {
 
@@ -32,6 +35,8 @@ int usage(const char* why) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Static registration would be dropped by the linker, so the game's classes are bound here.
+    shell::registerClasses();
     bool headless = false;
     for (int i = 1; i < argc; ++i) headless = headless || std::strcmp(argv[i], "--headless") == 0;
     if (!headless) return runWindowed(argc, argv);
@@ -76,6 +81,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     rt::ScriptRunner runner(host, std::cout);
+    shell::addRootFieldCommands(runner);
     if (a.script.empty()) return runner.run(std::cin, std::cerr);
     std::ifstream in(a.script);
     if (!in) {
