@@ -17,6 +17,10 @@
 #include "shell/neighbours/neighbours.h"
 #include "shell/root_state/root_state.h"
 
+namespace rt {
+class TextField;
+}
+
 namespace shell {
 
 class GameRoot : public rt::Clip, public RootState {
@@ -42,9 +46,13 @@ public:
     // Texts in eight languages.
     virtual void setLanguageDefaults();  // step 46
     virtual void loadLang();             // step 56
-    // The loaded language's text of a key "l" + index. Until the tables land it knows the three
-    // letters of the time texts in English.
+    // After a confirmed language choice: the missions and rifle names from the loaded table.
+    void loadedLang();
+    // The loaded language's text of a key "l" + index; "null" before any table is loaded.
     virtual std::string getString(std::string_view str);
+    // Sets the Japanese or Korean face on the text a field holds now (a later text shows the
+    // field's own font again); other languages keep the field's font.
+    void adjustTextField(rt::TextField& txt, bool bold = false, bool italic = false);
 
     // The save store.
     virtual bool getSaveStatus();           // step 32: whether a game was saved before

@@ -7,7 +7,7 @@
 #include "runtime/stage/runtime.h"
 #include "shell/build_settings.h"
 #include "shell/game_root.h"
-#include "shell/look_pairs.h"
+#include "shell/sound/look_tables.h"
 
 namespace shell {
 
@@ -226,18 +226,7 @@ void GameRoot::setStartupDefaults() {
 
     // 9. The looks of people: the excluded pairs, then their records.
     log("521, Variables");
-    rt::List faces, hats;
-    faces.reserve(lookExclusionPairs().size());
-    hats.reserve(lookExclusionPairs().size());
-    for (const LookPair& p : lookExclusionPairs()) {
-        faces.emplace_back(p.face);
-        hats.emplace_back(p.hat);
-    }
-    faceArrayExc = std::move(faces);
-    hatArrayExc = std::move(hats);
-    looksArrayExc = rt::List{};
-    femaleAttributesArray = ints({15, 34, 35, 36, 5, 17, 39, 40, 42, 43, 44});
-    createLooksArrayExc();
+    shell::setLookTables(*this);
 
     // 10.
     log("588, Variables");

@@ -5,29 +5,11 @@
 
 namespace shell {
 
-// Texts in eight languages.
-void GameRoot::setLanguageDefaults() {}
-void GameRoot::loadLang() {}
-std::string GameRoot::getString(std::string_view str) {
-    if (str == "l476") return "h";
-    if (str == "l477") return "m";
-    if (str == "l478") return "s";
-    return "null";
-}
-
 // The save store that never loses a game.
 bool GameRoot::getSaveStatus() { return false; }
 void GameRoot::setLocalLoadDefaults() {}
 void GameRoot::loadLocal() {}
 void GameRoot::adjustSaveForAddedObjects() {}
-
-// Rifles, dealers and missions.
-void GameRoot::createHandlers() {}
-void GameRoot::adjustDealerAttributes() {}
-
-// The sound table and the random looks of people.
-void GameRoot::createSoundTable() {}
-void GameRoot::playSound(const std::string&) {}
 
 // Popup holder, XP levels, version check and player id.
 void GameRoot::askForFirstLanguage() {}

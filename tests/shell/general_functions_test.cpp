@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game_root_fixture.h"
+#include "localisation/language_manager.h"
 #include "runtime/stage/runtime.h"
 #include "runtime/time/timer.h"
 
@@ -29,7 +30,12 @@ public:
 class GeneralFunctionsTest : public ::testing::Test {
 protected:
     rt::HeadlessHost host{{}, gameLibrary()};
-    std::shared_ptr<Functions> root = std::make_shared<Functions>();
+    std::shared_ptr<Functions> root = [] {
+        auto r = std::make_shared<Functions>();
+        r->langManager = std::make_shared<LanguageManager>();
+        r->langManager->loadLanguage("en");
+        return r;
+    }();
 };
 
 rt::Value withId(const char* id) { return rt::Record{{"id", rt::Value(id)}}; }

@@ -40,7 +40,8 @@ const Trace kChainToSafehouse = {
     "52:log 106, AwwayCompensation",
     "53:setDailyBonusAndChestDefaults", "53:log 20, Bonus", "53:setSupporterDefaults",
     "54:log 515, GenFunc",
-    "56:getDeviceDetails", "56:loadLocal", "56:loadLang", "56:askForFirstLanguage",
+    "56:getDeviceDetails", "56:loadLocal", "56:loadLang", "56:log LOAD LANGUAGE INIT..", "56:log end of loadedLang",
+    "56:log LOAD LANGUAGE COMPLETE!", "56:askForFirstLanguage",
     "58:createGameServices", "58:adjustSaveForAddedObjects", "58:adjustDealerAttributes", "58:setiAPProducts",
     "58:loadInAppBilling", "58:promptTOFPP", "58:loadTimeStamp", "58:loadGameValues", "58:checkWeekDay",
     "58:startTimers", "58:checkUUID", "58:setup_firebase", "58:updateCheck", "58:iapCampaignCheck",
@@ -290,7 +291,7 @@ TEST_F(StartupChainTest, AnUncaughtErrorAtTheSafehouseSweepsTheTimersAndTellsWhe
     scheduler.setTimeout([&] { root.throwException(); }, 550);
     host->tick(50);  // 1000 ms
     EXPECT_EQ(diag.countContaining("Scene: "), 1u);
-    EXPECT_EQ(diag.countContaining("Scene: Game | Frame: 2 | errorTag: 515, GenFunc"), 1u);
+    EXPECT_EQ(diag.countContaining("Scene: Game | Frame: 2 | errorTag: LOAD LANGUAGE COMPLETE!"), 1u);
     EXPECT_EQ(intervalBeats, 5);  // swept at 550 ms
     host->tick(100);
     EXPECT_EQ(intervalBeats, 5);

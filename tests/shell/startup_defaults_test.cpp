@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game_root_fixture.h"
-#include "shell/look_pairs.h"
+#include "shell/sound/look_tables.h"
 #include "shell/root_state/root_fields.h"
 
 namespace shell::testing {
@@ -157,7 +157,7 @@ TEST_F(StartupDefaultsTest, XpTableCorners) {
 }
 
 TEST(LookPairsTest, TheExcludedPairsByFaceSortedAndCounted) {
-    const auto& pairs = lookExclusionPairs();
+    const auto& pairs = excludedLookPairs();
     ASSERT_EQ(pairs.size(), 296u);
     for (size_t i = 1; i < pairs.size(); ++i) {
         bool rising = pairs[i - 1].face < pairs[i].face ||
@@ -170,7 +170,7 @@ TEST(LookPairsTest, TheExcludedPairsByFaceSortedAndCounted) {
                                             {19, 25}, {20, 12}, {21, 9},  {22, 2},  {23, 11}, {24, 15},
                                             {25, 7},  {27, 7},  {29, 8},  {30, 2},  {31, 7},  {34, 20}};
     std::map<int32_t, int> counted;
-    for (const LookPair& p : pairs) ++counted[p.face];
+    for (const LookExclusion& p : pairs) ++counted[p.face];
     EXPECT_EQ(counted, perFace);
     EXPECT_EQ(pairs.front().face, 3);
     EXPECT_EQ(pairs.front().hat, 5);
@@ -180,7 +180,7 @@ TEST(LookPairsTest, TheExcludedPairsByFaceSortedAndCounted) {
 
 TEST_F(StartupDefaultsTest, LookTablesAndTheirRecordsMatchPairForPair) {
     ProbeRoot& root = runDefaults();
-    const auto& pairs = lookExclusionPairs();
+    const auto& pairs = excludedLookPairs();
     ASSERT_EQ(root.faceArrayExc->size(), 296u);
     ASSERT_EQ(root.hatArrayExc->size(), 296u);
     ASSERT_EQ(root.looksArrayExc->size(), 296u);
