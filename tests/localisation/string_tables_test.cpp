@@ -57,10 +57,11 @@ TEST(StringTables, FixedEntriesHoldInEveryLanguage) {
         EXPECT_EQ(t[477], timeLetters.at(code)[1]) << code;
         EXPECT_EQ(t[478], timeLetters.at(code)[2]) << code;
         // The wanted description joins "l466 crime l467 crime.\nl468 place": Spanish alone ends its
-        // connectors without a colon.
+        // connectors without a colon (Japanese writes its full-width colon).
         const bool colons = code != "es";
-        EXPECT_EQ(t[466].ends_with(':'), colons) << code << " l466";
-        EXPECT_EQ(t[468].ends_with(':'), colons) << code << " l468";
+        auto endsWithColon = [](const std::string& s) { return s.ends_with(':') || s.ends_with("\uFF1A"); };
+        EXPECT_EQ(endsWithColon(t[466]), colons) << code << " l466";
+        EXPECT_EQ(endsWithColon(t[468]), colons) << code << " l468";
         EXPECT_EQ(t[176].find("ITEMNAME") != std::string::npos, code != "sv") << code << " l176";
     }
     EXPECT_EQ((*Lang_ja().getStringArray())[467], "・");
