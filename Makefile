@@ -23,7 +23,7 @@ build-sanitize: deps $(SANITIZE)/build.ninja
 	cmake --build $(SANITIZE) -j $(JOBS)
 
 run: build
-	$(RELEASE)/halvane --library app/demo --root Demo
+	$(RELEASE)/halvane
 
 test: build build-sanitize
 	ctest --test-dir $(RELEASE) --output-on-failure -j $(JOBS)
