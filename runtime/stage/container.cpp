@@ -2,6 +2,7 @@
 #include "runtime/stage/container.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "runtime/core/errors.h"
 #include "runtime/stage/clip.h"
@@ -14,14 +15,15 @@ Container::~Container() {
 }
 
 namespace {
-// Marks a subtree as on or off the stage and lists it, parent first.
-std::vector<std::shared_ptr<DisplayObject>> markSubtree(DisplayObject& top, bool onStage) {
+// The subtree, parent first, kept alive for the walk (listeners may reshape the tree); when
+// `onStage` is given, every object in it is marked as on or off the stage on the way.
+std::vector<std::shared_ptr<DisplayObject>> subtreeOf(DisplayObject& top, std::optional<bool> onStage = {}) {
     std::vector<std::shared_ptr<DisplayObject>> all;
     std::vector<DisplayObject*> stack{&top};
     while (!stack.empty()) {
         DisplayObject* o = stack.back();
         stack.pop_back();
-        o->setOnStageInternal(onStage);
+        if (onStage) o->setOnStageInternal(*onStage);
         if (auto sp = o->weak_from_this().lock()) all.push_back(sp);
         if (auto* c = o->asContainer()) {
             for (auto it = c->children().rbegin(); it != c->children().rend(); ++it) stack.push_back(it->get());
@@ -41,26 +43,7 @@ void notifyAll(const std::vector<std::shared_ptr<DisplayObject>>& all, const cha
 }
 }  // namespace
 
-void broadcastDown(DisplayObject& top, const char* type) {
-    // Snapshot of the subtree first: listeners may reshape it.
-    std::vector<std::shared_ptr<DisplayObject>> all;
-    std::vector<DisplayObject*> stack{&top};
-    while (!stack.empty()) {
-        DisplayObject* o = stack.back();
-        stack.pop_back();
-        if (auto sp = o->weak_from_this().lock()) all.push_back(sp);
-        if (auto* c = o->asContainer()) {
-            for (auto it = c->children().rbegin(); it != c->children().rend(); ++it) stack.push_back(it->get());
-        }
-    }
-    for (auto& o : all) {
-        Event e;
-        e.type = type;
-        e.target = o.get();
-        e.currentTarget = o.get();
-        o->notify(e);
-    }
-}
+void broadcastDown(DisplayObject& top, const char* type) { notifyAll(subtreeOf(top), type); }
 
 DisplayObject& Container::addChild(std::shared_ptr<DisplayObject> child) {
     DisplayObject& c = *child;
@@ -103,7 +86,7 @@ void Container::attach(std::shared_ptr<DisplayObject> child, int index, bool run
     Event added;
     added.type = events::kAdded;
     child->dispatchEvent(added);
-    if (onStage()) notifyAll(markSubtree(*child, true), events::kAddedToStage);
+    if (onStage()) notifyAll(subtreeOf(*child, true), events::kAddedToStage);
     if (runFirstFrame) {
         if (auto* clip = child->asClip()) clip->runFirstFrameScripts();
     }
@@ -124,7 +107,7 @@ std::shared_ptr<DisplayObject> Container::removeChild(DisplayObject& child) {
         Stage* s = wasOnStage ? stage() : nullptr;
         children_.erase(it);
         keep->setParentInternal(nullptr);
-        if (keep->onStage()) markSubtree(*keep, false);
+        if (keep->onStage()) subtreeOf(*keep, false);
         if (s) s->forgetRemoved(*keep);
         onChildRemoved(*keep);
     }
