@@ -1,6 +1,7 @@
 // What a busy frame costs the desktop renderer in software: 300 shapes (turned, scaled, tinted,
 // translucent) and 50 text runs on the 1136 x 640 stage. The counter is the frame's time as a share
-// of one 20 ms tick; below 1 the game keeps up even without a graphics card.
+// of one 20 ms tick; below 1 the game keeps up even without a graphics card. On this renderer the
+// shapes go as rows of pixels (StageRenderer::ShapeFill::Rows).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -92,7 +93,8 @@ void BM_DrawBusyFrame(benchmark::State& state) {
             seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         }
         state.counters["share_of_20ms"] = seconds / static_cast<double>(state.iterations()) / 0.020;
-        state.counters["geometry_calls"] = static_cast<double>(stage.lastFrame().geometryCalls);
+        state.counters["shape_calls"] = static_cast<double>(stage.lastFrame().geometryCalls);
+        state.counters["rows"] = static_cast<double>(stage.lastFrame().rows);
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);

@@ -3,11 +3,32 @@
 // -DHALVANE_DEV_MODE=1 (and -DHALVANE_SKIP_TUTORIALS=1 to start with every guide and cutscene done).
 #pragma once
 
+#include <cstddef>
+#include <string>
+#include <string_view>
+
 #ifndef HALVANE_DEV_MODE
 #define HALVANE_DEV_MODE 0
 #endif
 #ifndef HALVANE_SKIP_TUTORIALS
 #define HALVANE_SKIP_TUTORIALS 0
+#endif
+// The phone store's public key of the app, base64 of its DER form; a release passes the real one
+// with -DHALVANE_BILLING_PUBLIC_KEY="...". Empty: billing stays unset and nothing can be bought.
+#ifndef HALVANE_BILLING_PUBLIC_KEY
+#define HALVANE_BILLING_PUBLIC_KEY ""
+#endif
+// The store signs purchase records with SHA-1; -DHALVANE_BILLING_SHA256=1 for a store on SHA-256.
+#ifndef HALVANE_BILLING_SHA256
+#define HALVANE_BILLING_SHA256 0
+#endif
+// The game's two servers, each "host" or "host:port" as a string literal; none by default, and then
+// no request leaves the device (the device clock stands in for the time, and no weekday comes).
+#ifndef HALVANE_CONTENT_HOST
+#define HALVANE_CONTENT_HOST ""
+#endif
+#ifndef HALVANE_TIME_HOST
+#define HALVANE_TIME_HOST ""
 #endif
 
 namespace shell::build {
@@ -26,6 +47,35 @@ inline constexpr const char* kAppStoreReviewLink =
     "https://apps.apple.com/app/halvane-4/id6470000000?action=write-review";
 inline constexpr const char* kGooglePlayReviewLink =
     "https://play.google.com/store/apps/details?id=com.quenmar.hlv&showAllReviews=true";
+
+// A server setting: empty, or a host name of letters, digits, '-' and '.' with an optional ":port"
+// of 1 to 5 digits. Anything else (a scheme, a path, a user) would change what the game asks.
+constexpr bool isServerHostSetting(std::string_view s) {
+    size_t n = 0;
+    while (n < s.size() && ((s[n] >= 'a' && s[n] <= 'z') || (s[n] >= 'A' && s[n] <= 'Z') ||
+                            (s[n] >= '0' && s[n] <= '9') || s[n] == '-' || s[n] == '.'))
+        ++n;
+    if (n == s.size()) return true;
+    if (n == 0 || s[n] != ':' || s.size() - n - 1 < 1 || s.size() - n - 1 > 5) return false;
+    for (size_t i = n + 1; i < s.size(); ++i)
+        if (s[i] < '0' || s[i] > '9') return false;
+    return true;
+}
+
+inline constexpr const char* kContentHost = HALVANE_CONTENT_HOST;
+inline constexpr const char* kTimeHost = HALVANE_TIME_HOST;
+static_assert(isServerHostSetting(kContentHost), "HALVANE_CONTENT_HOST must be host or host:port");
+static_assert(isServerHostSetting(kTimeHost), "HALVANE_TIME_HOST must be host or host:port");
+
+// The servers a run asks: the build's, unless a test names its own before start-up step 47.
+struct ServerHosts {
+    std::string content = kContentHost;  // game values
+    std::string time = kTimeHost;        // time and weekday
+};
+
+// The key the store's purchase signatures are checked with; never logged or shown.
+inline constexpr const char* kBillingPublicKey = HALVANE_BILLING_PUBLIC_KEY;
+inline constexpr bool kBillingSignsWithSha256 = HALVANE_BILLING_SHA256 != 0;
 
 // The leaderboard of the total score in Google's games service.
 inline constexpr const char* kGoogleGamesBoardId = "CgkIhalvane4EAIQAQ";

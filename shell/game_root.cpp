@@ -2,6 +2,9 @@
 #include "shell/game_root.h"
 
 #include "runtime/stage/class_registry.h"
+#include "shell/popup_holder.h"
+#include "shell/purchases.h"
+#include "shell/store_popups.h"
 
 namespace shell {
 
@@ -24,7 +27,11 @@ void GameRoot::hideLetterbox() {
 }
 
 void registerClasses(const Neighbours& neighbours) {
-    Neighbours n = neighbours.withDefaults();
+    registerPopupClasses();
+    registerStoreClasses();
+    Neighbours n = neighbours;
+    if (!n.store) n.store = std::make_shared<InAppStore>();  // the products and purchases
+    n = n.withDefaults();
     rt::ClassRegistry::add(GameRoot::kSymbol, [n] {
         auto root = std::make_shared<GameRoot>();
         root->setNeighbours(n);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,12 +13,17 @@
 
 #include "runtime/core/value.h"
 #include "runtime/services/app_events.h"
+#include "runtime/services/web.h"
 #include "runtime/stage/clip.h"
 #include "runtime/stage/owner.h"
+#include "shell/build_settings.h"
 #include "shell/neighbours/neighbours.h"
 #include "shell/root_state/root_state.h"
+#include "shell/startup_halt.h"
 
 namespace rt {
+class FileSystem;
+class SaveFile;
 class TextField;
 }
 
@@ -54,11 +60,23 @@ public:
     // field's own font again); other languages keep the field's font.
     void adjustTextField(rt::TextField& txt, bool bold = false, bool italic = false);
 
-    // The save store.
+    // The save store (save_load.cpp; the keys themselves are SaveLoad's).
     virtual bool getSaveStatus();           // step 32: whether a game was saved before
     virtual void setLocalLoadDefaults();    // step 48
     virtual void loadLocal();               // step 56
     virtual void adjustSaveForAddedObjects();  // step 58
+    // The one save: the rifle rows rebuilt, then every key. True once the game is on the disk;
+    // false (and logged) when it is not, the previous save standing.
+    virtual bool saveGame();
+    // wpnSavesArray from the rifles, one row per rifle in id order.
+    void saveWeapons();
+    // The loaded rows back into the rifles, then the equipped rifle and its reticle checked.
+    void loadWeapons();
+    // The store "HLV_1" in the platform's save folder, opened at first use; null where the
+    // platform has no folder to save in.
+    rt::SaveFile* saveStore();
+    // Puts the store on another disk and folder from now on (the benchmark's real folder).
+    void openSaveStore(rt::FileSystem& files, const std::string& folder);
 
     // Rifles, dealers and missions.
     virtual void createHandlers();          // step 45: dealers, rifles, wpnObjectArray
@@ -73,26 +91,103 @@ public:
     virtual void checkUUID();            // step 58
     virtual void updateCheck();          // step 58, and at every safehouse arrival
 
-    // Game values, server time and weekday; the 1-second clock; activation and time away.
-    virtual void setServerAddresses();  // step 47
+    // Opens the popup kind `id` over whatever screen shows (popup_holder.cpp). Both root fields
+    // are written at every request; the kind opens only when the holder stands on this frame.
+    void genericPopup(const std::string& id, int32_t value = 0, const std::string& string2 = "");
+    // The chest popup "bonus_chest_parts" or "bonus_chest_fullwpn"; nothing without its holder.
+    void bonusPopup(const std::string& id);
+
+    // Where the start-up stands, and its resumes (startup_halt.cpp). A resume to "cont" plays on
+    // only while halted for the language, to "setupComplete" only while halted for the terms.
+    StartupHalt startupHalt();
+    void resumeStartup(std::string_view label);
+    // For the terms prompt of step 58: the timeline stops until the terms are accepted.
+    void haltStartupForTerms();
+
+    // Levels from XP (xp_levels.cpp).
+    int32_t getLevelfromXP(int32_t xpValue) const;
+    double getXPBarValue(int32_t xpValue) const;
+    // After a paid mission: one reward when xp is on a higher level than xpBeforeMission.
+    void checkIfLevelUp();
+    void giveLevelUpRewards();
+    // At the results screen's home button: the waiting level-up notice.
+    void presentLevelUpScreen();
+
+    // Version value of a version text; 0 when it is not three numbers (version_check.cpp).
+    int32_t returnValueFromVersionString(std::string_view str) const;
+    void generateUUID();
+
+    // Game values, server time and weekday (game_values.cpp, server_time.cpp). Requests start
+    // only from step 58 and from an activation; each ends in one of its three handlers.
+    virtual void setServerAddresses();  // step 47, from serverHosts
+    virtual void loadGameValues();      // step 58: the fetch, when due
+    bool isGamevaluesTimeToload();
+    void myGameDataLoaded(const rt::WebResult& evt);
+    void gameValuesLoad_errorHandler(const rt::WebResult& evt);
+    void loadGameValuesTimedOut();
+    virtual void loadTimeStamp();  // step 58: the device clock on Android, else the time service
+    void loadServerTimeStamp();
+    void onServerTimeStampLoaded(const rt::WebResult& evt);
+    void serverTimeStamp_ErrorHandler(const rt::WebResult& evt);
+    void timeStampTimedout();
+    void loadLocalTimeStamp();
+    virtual void checkWeekDay();  // step 58: the weekday, when the device's day differs
+    void loadWeekDayServer();
+    void onServerWeekDayLoaded(const rt::WebResult& evt);
+    void serverWeekDay_ErrorHandler(const rt::WebResult& evt);
+    void weekdayTimedout();
+    // The servers this run asks; a test may name its own before step 47.
+    build::ServerHosts serverHosts;
+
+    // The 1-second clock and its countdowns (time_counter.cpp).
     virtual void setHostageDefaults();  // step 49
-    virtual void createClock();         // step 50
-    virtual void loadTimeStamp();       // step 58
-    virtual void loadGameValues();      // step 58
-    virtual void checkWeekDay();        // step 58
+    virtual void createClock();         // step 50: myTimer, not started
     virtual void startTimers();         // step 58
+    void TimeCounter();
+    void energyTimeCount();
+    void reportEnergyDepletion();
+    void resetEnergyDepletion();
+    void specialOfferTimeCount();
+    void specialOffer2TimeCount();
+    void spawnHostageMission();
+    void addHostage();
+    void clearHostage();
+    void hostageTimeCount();
+    void iapCampaignTimeCount();
+    void gameValuesTimeToLoadCount();
+
+    // Activation, deactivation and the time away (activation.cpp). The launch is no activation.
     virtual void ActivateApp();
     virtual void DeactivateApp();
+    // Once per activation (and once at start-up), after its time answer or fallback.
+    void allAwayCompensations();
+    void calculateTimeAway();
+    void energyComp();
+    void specialOfferAwayComp();
+    void specialOffer2AwayComp();
+    void hostageMissionAwayComp();
+    void gameValuesTimeToLoadAwayComp();
+    // Empty hooks of the phone's notices and the social analytics.
+    void cancelAllNotifications() {}
+    void sendNotifications() {}
+    void fbEvent_application_deactivated() {}
 
-    // In-app products and purchases (the product operations themselves are the store's).
+    // In-app products and purchases (root_in_app.cpp; the products and purchases themselves are
+    // the store neighbour's, InAppStore in purchases.h).
     virtual void initNativeExtensions();  // step 33
     virtual void setInAppDefaults();      // step 40
     virtual void setBillingKey();         // step 41
+    // The shop on its gold tab, with the tap sound (shop_screen.cpp).
+    void enteriAPShopFunc();
 
     // Player bar, currency animations, safehouse buttons and the daily bonus.
     virtual void setDailyBonusAndChestDefaults();  // step 53, before its log line
     virtual void setSupporterDefaults();           // step 53, after it
     virtual void refreshPlayerBar();               // the bar's update()
+    // The bar's energy gauge at `energy` bars and its countdown emptied, after a time away.
+    virtual void showEnergyAfterTimeAway();
+    // One step of the daily-bonus streak for the weekday the server gave (0 to 6).
+    virtual void checkDailyBonus(int32_t currentDay);
 
     // Device, orientation, terms prompt and deep links.
     virtual void setDeviceDefaults();    // step 35
@@ -155,7 +250,7 @@ public:
         (void)name, (void)value;
     }
     void GATracking_screen(std::string_view ScreenName) { (void)ScreenName; }
-    void GATracking_event(std::string_view Category, std::string_view Action, std::string_view Label = "",
+    virtual void GATracking_event(std::string_view Category, std::string_view Action, std::string_view Label = "",
                           double Value = std::numeric_limits<double>::quiet_NaN()) {
         (void)Category, (void)Action, (void)Label, (void)Value;
     }
@@ -177,9 +272,21 @@ private:
     void loadSavedGame();          // step 56
     void setUp();                  // step 58
     void registerAppHandlers();
+    // Sends one request of a kind in place of any older one of that kind (server_time.cpp).
+    void sendServerRequest(std::shared_ptr<WebLoader>& loader, const std::optional<std::string>& url,
+                           void (GameRoot::*onReply)(const rt::WebResult&),
+                           void (GameRoot::*onError)(const rt::WebResult&), void (GameRoot::*onTimeout)());
+    // The three requests end unheard (a deactivation).
+    void closeServerRequests();
+    // This activation's time away has been made up (or the start-up's).
+    bool awayMadeUp_ = false;
 
     Neighbours neighbours_;
     rt::Owner appHandlers_;
+    StartupHalt startupHalt_ = StartupHalt::Running;
+    // Shared only so that this header needs no definition of the store.
+    std::shared_ptr<rt::SaveFile> saveFile_;
+    bool noStoreLogged_ = false;
 };
 
 // Binds the game's clip classes to their symbols; the app calls it once before the root is made.

@@ -1,10 +1,12 @@
-// Root fields as the runner reads and writes them, through the named-field registry.
+// Root fields as the runner reads and writes them, through the named-field registry, and the
+// start-up's halt and its resume.
 #include "shell/root_field_commands.h"
 
 #include <cmath>
 #include <limits>
 
 #include "shell/root_state/root_fields.h"
+#include "shell/startup_halt.h"
 
 namespace shell {
 
@@ -68,7 +70,11 @@ void takesName(const std::vector<std::string>& words, const char* usage) {
     if (words.size() < 2) throw std::runtime_error(std::string("usage: ") + usage);
 }
 
+// The store's key is a build setting that no print shows, a script's included.
+bool hiddenField(std::string_view name) { return name == "GOOGLE_PLAY_INAPP_BILLING_KEY"; }
+
 rt::Value read(const RootState& root, const std::string& name) {
+    if (hiddenField(name)) return "(hidden)";
     auto v = getRootField(root, name);
     if (!v) throw std::runtime_error("no root field " + name);
     return *v;
@@ -87,7 +93,8 @@ FieldJson fieldsLine(const RootState& root, const std::vector<std::string>& word
     for (const FieldInfo& f : rootFields()) {
         all.push_back({{"name", f.name},
                        {"kind", fieldKindName(f.kind)},
-                       {"value", fieldValueToJson(*getRootField(root, f.name))}});
+                       {"value", fieldValueToJson(hiddenField(f.name) ? rt::Value("(hidden)")
+                                                                      : *getRootField(root, f.name))}});
     }
     return FieldJson{{"fields", all}};
 }
@@ -111,6 +118,17 @@ FieldJson setLine(RootState& root, const std::vector<std::string>& words, const 
             throw std::runtime_error(std::string(setResultName(result)) + ": " + name);
     }
     return FieldJson{{"set", name}, {"value", fieldValueToJson(read(root, name))}};
+}
+
+FieldJson haltLine(GameRoot& root, const std::vector<std::string>& words) {
+    if (words.size() != 1) throw std::runtime_error("usage: halt");
+    return FieldJson{{"halt", std::string(startupHaltName(root.startupHalt()))}};
+}
+
+FieldJson resumeLine(GameRoot& root, const std::vector<std::string>& words) {
+    if (words.size() != 2) throw std::runtime_error("usage: resume LABEL");
+    root.resumeStartup(words[1]);
+    return FieldJson{{"resume", words[1]}, {"halt", std::string(startupHaltName(root.startupHalt()))}};
 }
 
 }  // namespace shell

@@ -5,9 +5,18 @@
 #include "runtime/stage/runtime.h"
 #include "runtime/stage/text_field.h"
 #include "shell/game_root.h"
+#include "shell/language_fonts.h"
 #include "shell/records/records_lifecycle.h"
 
 namespace shell {
+
+std::optional<std::string> languageFont(std::string_view code, bool bold) {
+    std::string family;
+    if (code == "ja") family = "Noto Sans JP";
+    else if (code == "ko") family = "Noto Sans KR";
+    else return std::nullopt;
+    return family + (bold ? " Bold" : " Regular");
+}
 
 void GameRoot::setLanguageDefaults() {
     language = rt::Runtime::current().services().device->language();
@@ -45,13 +54,10 @@ std::string GameRoot::getString(std::string_view str) {
 
 void GameRoot::adjustTextField(rt::TextField& txt, bool bold, bool /*italic*/) {
     if (!langManager || !langManager->getLoadedLanguage()) return;
-    const std::string& code = *langManager->getLoadedLanguage();
-    std::string family;
-    if (code == "ja") family = "Noto Sans JP";
-    else if (code == "ko") family = "Noto Sans KR";
-    else return;
+    auto font = languageFont(*langManager->getLoadedLanguage(), bold);
+    if (!font) return;
     rt::TextFormat f;
-    f.font = family + (bold ? " Bold" : " Regular");
+    f.font = std::move(*font);
     txt.setTextFormat(f);
 }
 

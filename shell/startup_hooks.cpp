@@ -5,37 +5,13 @@
 
 namespace shell {
 
-// The save store that never loses a game.
-bool GameRoot::getSaveStatus() { return false; }
-void GameRoot::setLocalLoadDefaults() {}
-void GameRoot::loadLocal() {}
-void GameRoot::adjustSaveForAddedObjects() {}
-
-// Popup holder, XP levels, version check and player id.
-void GameRoot::askForFirstLanguage() {}
-void GameRoot::checkUUID() {}
-void GameRoot::updateCheck() {}
-
-// Game values, server time and weekday; the 1-second clock; activation and time away.
-void GameRoot::setServerAddresses() {}
-void GameRoot::setHostageDefaults() {}
-void GameRoot::createClock() {}
-void GameRoot::loadTimeStamp() {}
-void GameRoot::loadGameValues() {}
-void GameRoot::checkWeekDay() {}
-void GameRoot::startTimers() {}
-void GameRoot::ActivateApp() {}
-void GameRoot::DeactivateApp() {}
-
-// In-app products and purchases.
-void GameRoot::initNativeExtensions() {}
-void GameRoot::setInAppDefaults() {}
-void GameRoot::setBillingKey() {}
-
 // Player bar, currency animations, safehouse buttons and the daily bonus.
 void GameRoot::setDailyBonusAndChestDefaults() {}
 void GameRoot::setSupporterDefaults() {}
 void GameRoot::refreshPlayerBar() {}
+void GameRoot::showEnergyAfterTimeAway() {}
+// Until the streak step exists, the server's weekday is at least kept as the last day played.
+void GameRoot::checkDailyBonus(int32_t currentDay) { _lastDayPlaying = currentDay; }
 
 // Device, orientation, terms prompt and safe deep links.
 void GameRoot::setDeviceDefaults() {}

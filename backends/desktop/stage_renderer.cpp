@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "backends/desktop/ttf_text_metrics.h"
 #include "backends/desktop/vertex_color.h"
@@ -17,6 +18,15 @@ namespace {
 float toF(double v) { return static_cast<float>(std::clamp(v, -1e6, 1e6)); }
 SDL_FPoint toF(Point p) { return {toF(p.x), toF(p.y)}; }
 
+double cross(Point o, Point a, Point b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+// A pixel row or column as an int, for a coordinate that may be anything (huge, or not a number).
+int pixelIndex(double v) {
+    if (!(v > -1e6)) v = -1e6;
+    if (!(v < 1e6)) v = 1e6;
+    return static_cast<int>(std::ceil(v - 0.5));
+}
+
 // A script that divides by zero can leave a NaN in a matrix; such an item is not drawn at all.
 bool finite(const Matrix& m) {
     return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
@@ -25,7 +35,10 @@ bool finite(const Matrix& m) {
 }  // namespace
 
 StageRenderer::StageRenderer(SDL_Renderer* renderer, FontSet& fonts)
-    : renderer_(renderer), fonts_(&fonts), texts_(renderer, fonts) {}
+    : renderer_(renderer), fonts_(&fonts), texts_(renderer, fonts) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) shapeFill_ = ShapeFill::Rows;
+}
 
 Letterbox StageRenderer::letterboxFor(int windowWidth, int windowHeight) const {
     int w = 0, h = 0;
@@ -51,6 +64,7 @@ void StageRenderer::draw(const DrawList& list) {
     SDL_SetRenderDrawColor(renderer_, (stageColor_ >> 16) & 0xff, (stageColor_ >> 8) & 0xff, stageColor_ & 0xff, 255);
     SDL_RenderFillRect(renderer_, &clip);
     SDL_RenderSetClipRect(renderer_, &clip);
+    clip_ = clip;
 
     const Matrix toOutput = box.stageToOutput();
     for (const DrawItem& item : list.items) {
@@ -92,25 +106,121 @@ void StageRenderer::useBlend(bool blend) {
 }
 
 void StageRenderer::addTriangles(const std::vector<Point>& triangles, const Matrix& m, SDL_Color color) {
+    if (shapeFill_ == ShapeFill::Rows) {
+        // Two triangles on one diagonal (a, b, c) and (a, c, d), as strokes come, go as their quad
+        // when it is convex: half the rows, and no seam between them to cut twice.
+        for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+            const Point a = m.apply(triangles[i]), b = m.apply(triangles[i + 1]),
+                        c = m.apply(triangles[i + 2]);
+            if (i + 5 < triangles.size() && triangles[i + 3] == triangles[i] &&
+                triangles[i + 4] == triangles[i + 2]) {
+                const Point d = m.apply(triangles[i + 5]);
+                const double t0 = cross(a, b, c), t1 = cross(b, c, d), t2 = cross(c, d, a),
+                             t3 = cross(d, a, b);
+                const bool convex =
+                    (t0 >= 0 && t1 >= 0 && t2 >= 0 && t3 >= 0) || (t0 <= 0 && t1 <= 0 && t2 <= 0 && t3 <= 0);
+                if (convex) {
+                    const Point quad[4] = {a, b, c, d};
+                    addRows(quad, color);
+                    i += 3;
+                    continue;
+                }
+            }
+            const Point t[3] = {a, b, c};
+            addRows(t, color);
+        }
+        return;
+    }
     useBlend(color.a < 255);
     for (const Point& p : triangles) batch_.push_back({toF(m.apply(p)), color, {0, 0}});
 }
 
 void StageRenderer::addConvex(const std::vector<Point>& outline, const Matrix& m, SDL_Color color) {
-    useBlend(color.a < 255);
     placed_.clear();
     for (const Point& p : outline) placed_.push_back(m.apply(p));
+    if (shapeFill_ == ShapeFill::Rows) {
+        addRows(placed_, color);
+        return;
+    }
+    useBlend(color.a < 255);
     cut_.clear();
     convexTriangles(placed_, cut_);
     for (const Point& p : cut_) batch_.push_back({toF(p), color, {0, 0}});
 }
 
+// A convex polygon in output pixels, cut into the rows of pixels whose centres lie inside it (a
+// centre on the left or top edge is inside, one on the right or bottom edge outside, so polygons
+// that share an edge share no pixel). Each edge gives one end of every row it crosses.
+void StageRenderer::addRows(std::span<const Point> convex, SDL_Color color) {
+    if (convex.size() < 3 || clip_.w <= 0 || clip_.h <= 0) return;
+    double top = convex[0].y, bottom = convex[0].y;
+    for (const Point& p : convex) top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+    const int first = std::max(clip_.y, pixelIndex(top)),
+              last = std::min(clip_.y + clip_.h, pixelIndex(bottom));
+    if (first >= last) return;  // off the stage, or thinner than a row
+
+    const auto count = static_cast<size_t>(last - first);
+    rowLeft_.assign(count, std::numeric_limits<double>::infinity());
+    rowRight_.assign(count, -std::numeric_limits<double>::infinity());
+    for (size_t i = 0; i < convex.size(); ++i) {
+        Point a = convex[i], b = convex[(i + 1) % convex.size()];
+        if (!(a.y != b.y)) continue;
+        if (a.y > b.y) std::swap(a, b);  // both polygons of a shared edge compute the same ends
+        const int r0 = std::max(first, pixelIndex(a.y)), r1 = std::min(last, pixelIndex(b.y));
+        const double slope = (b.x - a.x) / (b.y - a.y);
+        for (int r = r0; r < r1; ++r) {
+            const double x = a.x + (r + 0.5 - a.y) * slope;
+            double& left = rowLeft_[static_cast<size_t>(r - first)];
+            double& right = rowRight_[static_cast<size_t>(r - first)];
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+
+    useColor(color);
+    for (size_t k = 0; k < count; ++k) {
+        if (!(rowLeft_[k] < rowRight_[k])) continue;
+        const int x0 = std::max(clip_.x, pixelIndex(rowLeft_[k]));
+        const int x1 = std::min(clip_.x + clip_.w, pixelIndex(rowRight_[k]));
+        if (x0 >= x1) continue;
+        // Whole pixels, so floats hold them exactly and SDL fills exactly these.
+        const auto left = static_cast<float>(x0), width = static_cast<float>(x1 - x0);
+        const auto y = static_cast<float>(first + static_cast<int>(k));
+        // A row just like the one above it lengthens that one: an upright rectangle is one.
+        if (!rows_.empty()) {
+            SDL_FRect& above = rows_.back();
+            if (above.x == left && above.w == width && above.y + above.h == y) {
+                above.h += 1;
+                continue;
+            }
+        }
+        rows_.push_back({left, y, width, 1});
+    }
+}
+
+void StageRenderer::useColor(SDL_Color color) {
+    const bool same =
+        color.r == rowColor_.r && color.g == rowColor_.g && color.b == rowColor_.b && color.a == rowColor_.a;
+    if (!same) flushShapes();
+    rowColor_ = color;
+}
+
 void StageRenderer::flushShapes() {
-    if (batch_.empty()) return;
-    SDL_SetRenderDrawBlendMode(renderer_, batchBlends_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    SDL_RenderGeometry(renderer_, nullptr, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
-    ++stats_.geometryCalls;
-    batch_.clear();
+    if (!batch_.empty()) {
+        SDL_SetRenderDrawBlendMode(renderer_, batchBlends_ ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(renderer_, nullptr, batch_.data(), static_cast<int>(batch_.size()), nullptr, 0);
+        ++stats_.geometryCalls;
+        batch_.clear();
+    }
+    if (!rows_.empty()) {
+        const SDL_Color& c = rowColor_;
+        SDL_SetRenderDrawBlendMode(renderer_, c.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectsF(renderer_, rows_.data(), static_cast<int>(rows_.size()));
+        ++stats_.geometryCalls;
+        stats_.rows += rows_.size();
+        rows_.clear();
+    }
 }
 
 void StageRenderer::drawText(const DrawItem& item, const Matrix& toOutput) {
@@ -125,7 +235,11 @@ void StageRenderer::drawText(const DrawItem& item, const Matrix& toOutput) {
         uint8_t rgba[4];
         item.color.apply(run.style.color, 1.0, rgba);
         if (rgba[3] == 0) continue;
-        const TextRaster& r = texts_.raster(faceChain(run.style), px, run.style.italic, run.text);
+        // Untransformed, the raster carries the colour and is copied without modulation.
+        const bool asFormatted = item.color == ColorTransform{};
+        const uint32_t glyphColor = asFormatted ? run.style.color : 0xFFFFFF;
+        if (asFormatted) rgba[0] = rgba[1] = rgba[2] = 255;
+        const TextRaster& r = texts_.raster(faceChain(run.style), px, run.style.italic, glyphColor, run.text);
         if (!r.texture) continue;
 
         // The raster in the field's own space: px output pixels per style.size units.

@@ -1,12 +1,14 @@
 // Draws one frame's draw list into an SDL renderer: the output cleared black, the stage letterboxed
-// in the middle, shapes as coloured triangles (batched while nothing else comes between), text runs
-// as cached textures rasterised at output resolution so they stay sharp on high-DPI screens.
+// in the middle, shapes as coloured triangles (batched while nothing else comes between) or, on a
+// software renderer, as rows of rectangles, text runs as cached textures rasterised at output
+// resolution so they stay sharp on high-DPI screens.
 // It must be destroyed before its SDL_Renderer, whose textures it holds.
 #pragma once
 
 #include <SDL.h>
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "backends/desktop/font_set.h"
@@ -19,7 +21,18 @@ namespace rt::desktop {
 
 class StageRenderer {
 public:
+    // How shapes reach the renderer. A graphics card takes triangles best. SDL's software
+    // renderer fills each triangle by visiting its bounding box, through a temporary surface when
+    // it blends, so there the renderer cuts shapes into one-pixel rows itself and sends rectangles,
+    // which SDL fills directly, row by row. Both cover the pixels whose centres lie inside the shape
+    // (SDL moves triangle corners to whole pixels first; rows keep them where they are).
+    enum class ShapeFill { Triangles, Rows };
+
+    // Rows on a software renderer, triangles on any other.
     StageRenderer(SDL_Renderer* renderer, FontSet& fonts);
+
+    ShapeFill shapeFill() const { return shapeFill_; }
+    void setShapeFill(ShapeFill fill) { shapeFill_ = fill; }
 
     void setStageColor(uint32_t rgb) { stageColor_ = rgb; }
 
@@ -31,7 +44,8 @@ public:
     Letterbox letterboxFor(int windowWidth, int windowHeight) const;
 
     struct Stats {
-        size_t geometryCalls = 0;
+        size_t geometryCalls = 0;  // shape draw calls, of triangles or of rows
+        size_t rows = 0;           // rectangles sent for shapes
         size_t textDraws = 0;
     };
     const Stats& lastFrame() const { return stats_; }
@@ -42,6 +56,8 @@ private:
     void addShape(const DrawItem& item, const Matrix& toOutput);
     void addTriangles(const std::vector<Point>& triangles, const Matrix& m, SDL_Color color);
     void addConvex(const std::vector<Point>& outline, const Matrix& m, SDL_Color color);
+    void addRows(std::span<const Point> convex, SDL_Color color);
+    void useColor(SDL_Color color);
     void useBlend(bool blend);
     void drawText(const DrawItem& item, const Matrix& toOutput);
     void flushShapes();
@@ -50,8 +66,13 @@ private:
     FontSet* fonts_;
     ShapeMeshCache meshes_;
     TextRasterCache texts_;
+    ShapeFill shapeFill_ = ShapeFill::Triangles;
+    SDL_Rect clip_{};  // the stage's pixels in the output: rows outside are never made
     std::vector<SDL_Vertex> batch_;
     bool batchBlends_ = true;  // opaque runs are drawn without blending, at about twice the speed
+    std::vector<SDL_FRect> rows_;  // pending rows in whole pixels, all in rowColor_
+    SDL_Color rowColor_{};
+    std::vector<double> rowLeft_, rowRight_;
     std::vector<Point> placed_, cut_;
     uint32_t stageColor_ = 0xFFFFFF;
     Stats stats_;

@@ -13,7 +13,8 @@ constexpr size_t kMaxRasterBytes = 48u << 20;
 
 size_t TextRasterCache::Hash::operator()(const KeyView& k) const {
     size_t h = std::hash<std::string_view>{}(k.text);
-    h ^= (static_cast<size_t>(k.pixelSize) << 4 | static_cast<size_t>(k.face) << 1 | (k.italic ? 1 : 0)) +
+    h ^= ((static_cast<size_t>(k.color) << 24) ^
+          (static_cast<size_t>(k.pixelSize) << 4 | static_cast<size_t>(k.face) << 1 | (k.italic ? 1 : 0))) +
          0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
     return h;
 }
@@ -23,15 +24,18 @@ TextRasterCache::TextRasterCache(SDL_Renderer* renderer, FontSet& fonts)
           if (r.texture) SDL_DestroyTexture(r.texture);
       }) {}
 
-const TextRaster& TextRasterCache::raster(const FaceChain& chain, int pixelSize, bool italic, std::string_view text) {
+const TextRaster& TextRasterCache::raster(const FaceChain& chain, int pixelSize, bool italic, uint32_t color,
+                                          std::string_view text) {
     if (text.empty() || pixelSize <= 0) return none_;
-    if (TextRaster* hit = cache_.find(KeyView{chain[0], pixelSize, italic, text})) return *hit;
-    TextRaster r = make(chain, pixelSize, italic, text);
+    color &= 0xFFFFFF;
+    if (TextRaster* hit = cache_.find(KeyView{chain[0], pixelSize, italic, color, text})) return *hit;
+    TextRaster r = make(chain, pixelSize, italic, color, text);
     size_t cost = static_cast<size_t>(r.width) * static_cast<size_t>(r.height) * 4;
-    return cache_.insert(TextRasterKey{chain[0], pixelSize, italic, std::string(text)}, r, cost);
+    return cache_.insert(TextRasterKey{chain[0], pixelSize, italic, color, std::string(text)}, r, cost);
 }
 
-TextRaster TextRasterCache::make(const FaceChain& chain, int pixelSize, bool italic, std::string_view text) {
+TextRaster TextRasterCache::make(const FaceChain& chain, int pixelSize, bool italic, uint32_t color,
+                                 std::string_view text) {
     ++rasterised_;
     TextRaster out;
     TTF_Font* first = fonts_->font(chain[0], pixelSize, italic);
@@ -45,12 +49,13 @@ TextRaster TextRasterCache::make(const FaceChain& chain, int pixelSize, bool ita
     std::vector<Stretch> stretches;
     fonts_->segment(text, chain, segments_);
     int width = 0, baseline = 0;
-    const SDL_Color white{255, 255, 255, 255};
+    const SDL_Color glyphs{static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8),
+                           static_cast<Uint8>(color), 255};
     for (const FaceSegment& s : segments_) {
         TTF_Font* font = fonts_->font(s.face, pixelSize, italic);
         if (!font) continue;
         stretch_.assign(text.substr(s.begin, s.end - s.begin));
-        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, stretch_.c_str(), white);
+        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, stretch_.c_str(), glyphs);
         if (!surface) continue;  // a stretch of nothing but zero-width characters
         stretches.push_back({surface, TTF_FontAscent(font)});
         width += surface->w;

@@ -7,6 +7,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "runtime/library/library.h"
@@ -25,6 +26,8 @@ namespace rt {
 
 class Stage;
 class Clip;
+class FileSystem;
+class Web;
 
 // The platform's services; the back end owns them and outlives the runtime.
 struct Services {
@@ -33,6 +36,12 @@ struct Services {
     Links* links = nullptr;
     const TextMetrics* textMetrics = nullptr;
     Random* random = nullptr;
+    Web* web = nullptr;  // small texts from the game's servers; none: every request fails
+    class Billing* billing = nullptr;  // the phone store; none: in-app billing is not supported
+    // Where the saved game lives: the file calls and the folder of the save files. No file system
+    // (no folder to be had) means the game runs without keeping its progress.
+    FileSystem* files = nullptr;
+    std::string saveFolder;
 };
 
 // Pointer input in stage coordinates (the back end maps window pixels through its letterbox).

@@ -21,6 +21,8 @@
     X(frameRateValue, Int)                                   \
     X(appActive, Flag)                                       \
     X(gameSaved, Flag)                                       \
+    /* where the last read of the save found it: none, main, backup or defaults */ \
+    X(saveRecovery, Text)                                    \
     X(appStoreLink, Text)                                    \
     /* the two Android links were declared without a type */ \
     X(googlePlayStoreLink, Untyped)                          \

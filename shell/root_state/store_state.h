@@ -1,5 +1,5 @@
-// The phone store: the 13 products and what they give, purchases in progress, the games service,
-// the supporter package and the chest prices.
+// The phone store: the 13 products and what they give, the purchase under way and the transactions
+// already granted, the games service, the supporter package and the chest prices.
 #pragma once
 
 #include "shell/root_state/field_types.h"
@@ -10,6 +10,7 @@
     X(iAPArray, List)                      \
     X(productsLoaded, Flag)                \
     X(iAPPurchaseInProgress, Flag)         \
+    X(iAPPurchaseProductID, Text)          \
     X(iAPObjectsArray, List)               \
     X(productIDsArray, List)               \
     X(iAPProduct1, Record)                 \
@@ -34,6 +35,7 @@
     X(GOOGLE_PLAY_INAPP_BILLING_KEY, Text) \
     X(GameServicesAvailable, Text)         \
     X(leaderBoardsIDObjectArray, List)     \
+    X(grantedTransactionIds, List)         \
     X(supporter, Flag)                     \
     X(supporter_bonus_xp, Real)            \
     X(supporter_bonus_money, Real)         \

@@ -7,6 +7,8 @@
 
 #define SHELL_TIME_FIELDS(X)           \
     X(serverTimeStamp, Real)           \
+    /* this activation's time answer is in: until then a save keeps the saved time it read */ \
+    X(serverTimeKnown, Flag)           \
     X(savedTimeStamp, Real)            \
     X(timeAway, Int)                   \
     X(downloadGameValuesInterval, Int) \

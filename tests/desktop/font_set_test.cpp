@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -104,61 +105,150 @@ TEST_F(ShippedFonts, ACharacterMissingFromAFaceComesFromTheNext) {
     EXPECT_EQ(segmentsOf(*fonts_, "", latin), "");
 }
 
-// Every character of the texts the game ships, from the string tables and every clip library.
-std::set<char32_t> shippedCharacters() {
-    std::set<char32_t> out;
-    auto addText = [&](std::string_view text) {
-        size_t pos = 0;
-        while (pos < text.size()) {
-            char32_t cp = nextCodePoint(text, pos);
-            if (cp >= 0x20 && !(cp >= 0x7F && cp < 0xA0)) out.insert(cp);
-        }
-    };
+namespace fs = std::filesystem;
+
+const fs::path kSource = HALVANE_SOURCE_DIR;
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+template <class Fn>
+void forEachCodePoint(std::string_view text, Fn&& fn) {
+    size_t pos = 0;
+    while (pos < text.size()) {
+        char32_t cp = nextCodePoint(text, pos);
+        if (cp >= 0x20 && !(cp >= 0x7F && cp < 0xA0)) fn(cp);
+    }
+}
+
+std::string codePoint(char32_t cp) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(cp));
+    return buf;
+}
+
+// Every JSON object of the clip libraries under dir (art files, and the smoke test's own).
+void forEachClipObject(const fs::path& dir, std::string_view suffix,
+                       const std::function<void(const nlohmann::json&)>& fn) {
     std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& j) {
-        if (j.is_string()) {
-            addText(j.get_ref<const std::string&>());
-        } else if (j.is_structured()) {
+        if (j.is_object()) fn(j);
+        if (j.is_structured()) {
             for (const auto& v : j) walk(v);
         }
     };
-    namespace fs = std::filesystem;
-    const fs::path root = HALVANE_SOURCE_DIR;
-    auto each = [&](const fs::path& dir, std::string_view suffix, auto fn) {
-        if (!fs::is_directory(dir)) return;
-        for (const auto& e : fs::recursive_directory_iterator(dir)) {
-            if (e.is_regular_file() && e.path().string().ends_with(suffix)) fn(e.path());
+    if (!fs::is_directory(dir)) return;
+    for (const auto& e : fs::recursive_directory_iterator(dir)) {
+        if (!e.is_regular_file() || !e.path().string().ends_with(suffix)) continue;
+        auto j = nlohmann::json::parse(readFile(e.path()), nullptr, false);
+        if (!j.is_discarded()) walk(j);
+    }
+}
+
+// Every character typed into a clip: placed texts, instance names and labels alike.
+std::set<char32_t> clipCharacters() {
+    std::set<char32_t> out;
+    auto collect = [&](const nlohmann::json& object) {
+        for (const auto& v : object) {
+            if (v.is_string())
+                forEachCodePoint(v.get_ref<const std::string&>(), [&](char32_t cp) { out.insert(cp); });
         }
     };
-    auto read = [](const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    };
-    each(root / "localisation", ".tsv", [&](const fs::path& p) { addText(read(p)); });
-    auto clip = [&](const fs::path& p) {
-        auto j = nlohmann::json::parse(read(p), nullptr, false);
-        if (!j.is_discarded()) walk(j);
-    };
-    each(root / "assets" / "clips", ".json", clip);
-    each(root / "tests" / "desktop", ".clips.json", clip);
+    forEachClipObject(kSource / "assets" / "clips", ".json", collect);
+    forEachClipObject(kSource / "tests" / "desktop", ".clips.json", collect);
     return out;
 }
 
-TEST_F(ShippedFonts, CoverEveryCharacterOfTheShippedTexts) {
+TEST_F(ShippedFonts, CoverEveryCharacterOfTheClipTexts) {
     std::string missing;
-    for (char32_t cp : shippedCharacters()) {
+    for (char32_t cp : clipCharacters()) {
         bool regular = fonts_->provides(Face::Sans, cp) || fonts_->provides(Face::JapaneseRegular, cp) ||
                        fonts_->provides(Face::KoreanRegular, cp);
         bool bold = fonts_->provides(Face::SansBold, cp) || fonts_->provides(Face::JapaneseBold, cp) ||
                     fonts_->provides(Face::KoreanBold, cp);
-        if (!regular || !bold) {
-            char buf[16];
-            std::snprintf(buf, sizeof buf, " U+%04X", static_cast<unsigned>(cp));
-            missing += buf;
-        }
+        if (!regular || !bold) missing += " " + codePoint(cp);
     }
     EXPECT_EQ(missing, "") << "run scripts/make-fonts to add them";
+}
+
+// The string tables as the data file holds them: language code -> (key, text) in row order.
+using Tables = std::map<std::string, std::vector<std::pair<std::string, std::string>>>;
+
+std::string unescape(std::string_view cell) {
+    std::string out;
+    for (size_t i = 0; i < cell.size(); ++i) {
+        if (cell[i] == '\\' && i + 1 < cell.size()) {
+            ++i;
+            out += cell[i] == 'n' ? '\n' : cell[i];
+        } else {
+            out += cell[i];
+        }
+    }
+    return out;
+}
+
+Tables readStringTables() {
+    std::stringstream in(readFile(kSource / "localisation" / "strings.tsv"));
+    auto cells = [](const std::string& line) {
+        std::vector<std::string> out;
+        std::stringstream ls(line);
+        for (std::string cell; std::getline(ls, cell, '\t');) out.push_back(cell);
+        return out;
+    };
+    std::string line;
+    std::getline(in, line);
+    const auto header = cells(line);
+    Tables tables;
+    while (std::getline(in, line)) {
+        const auto row = cells(line);
+        for (size_t c = 1; c < row.size() && c < header.size(); ++c)
+            tables[header[c]].emplace_back(row[0], unescape(row[c]));
+    }
+    return tables;
+}
+
+// The faces a language's texts are drawn in. Japanese and Korean are set in their own faces, regular
+// and bold (adjustTextField); the other languages stay in the faces the clips' text fields name
+// (the default font, when a field names none).
+std::set<Face> facesOf(const std::string& code) {
+    if (code == "ja") return {Face::JapaneseRegular, Face::JapaneseBold};
+    if (code == "ko") return {Face::KoreanRegular, Face::KoreanBold};
+    std::set<Face> faces = {faceChain(TextStyle{}).front()};
+    forEachClipObject(kSource / "assets" / "clips", ".json", [&](const nlohmann::json& object) {
+        auto text = object.find("text");
+        if (text == object.end() || !text->is_object()) return;
+        TextStyle s;
+        s.font = text->value("font", s.font);
+        s.bold = text->value("bold", false);
+        faces.insert(faceChain(s).front());
+    });
+    return faces;
+}
+
+// What screens join to the entries: numbers, blanks and a few signs.
+constexpr std::string_view kJoinedCharacters = "0123456789 #%?+.-:";
+
+TEST_F(ShippedFonts, EveryTableHasEachGlyphInEveryFaceThatDrawsIt) {
+    const Tables tables = readStringTables();
+    ASSERT_EQ(tables.size(), 8u);
+    std::string missing;
+    int reported = 0;
+    for (const auto& [code, rows] : tables) {
+        ASSERT_EQ(rows.size(), 501u) << code;
+        for (Face face : facesOf(code)) {
+            auto check = [&](const std::string& key, char32_t cp) {
+                if (fonts_->provides(face, cp) || ++reported > 40) return;
+                missing +=
+                    "\n  " + code + " " + key + " " + codePoint(cp) + " is not in " + faceFileName(face);
+            };
+            for (const auto& [key, text] : rows) forEachCodePoint(text, [&](char32_t cp) { check(key, cp); });
+            forEachCodePoint(kJoinedCharacters, [&](char32_t cp) { check("(joined)", cp); });
+        }
+    }
+    EXPECT_EQ(reported, 0) << reported << " missing glyphs, scripts/make-fonts adds them:" << missing;
 }
 
 TEST_F(ShippedFonts, MeasuresWithTheFacesItDrawsWith) {

@@ -1,10 +1,13 @@
-// Language codes from locale names, and from the system's preferences through SDL.
+// Language codes from locale names, and the device's language from the system's preferences through
+// SDL.
 #include "backends/desktop/locale.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <optional>
+
+#include "backends/desktop/sdl_device.h"
 
 namespace rt::desktop {
 namespace {
@@ -53,20 +56,25 @@ private:
     std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
+// What the device service hands the game: with LANG=ja_JP.UTF-8 a fresh start has "ja" to load (the
+// shell's tests take it from the device to the loaded table).
 TEST(PreferredLanguage, ReadsTheSystemsFirstChoice) {
     struct Case {
         const char* lang;
         const char* language;
         const char* expected;
     };
-    for (const Case& c : {Case{"sv_SE.UTF-8", nullptr, "sv"}, Case{"C", nullptr, "en"},
+    for (const Case& c : {Case{"sv_SE.UTF-8", nullptr, "sv"}, Case{"ja_JP.UTF-8", nullptr, "ja"},
+                          Case{"ko_KR.UTF-8", nullptr, "ko"}, Case{"C", nullptr, "en"},
                           Case{nullptr, "pt_BR:en_US", "pt"}}) {
         ScopedEnv env;
         env.set("LC_ALL", nullptr);
         env.set("LC_MESSAGES", nullptr);
         env.set("LANG", c.lang);
         env.set("LANGUAGE", c.language);
-        EXPECT_EQ(preferredLanguage(), c.expected) << (c.lang ? c.lang : c.language);
+        auto facts = SdlDevice::probe(nullptr, ScreenSize{1136, 640});
+        ASSERT_TRUE(facts);
+        EXPECT_EQ(SdlDevice(*facts).language(), c.expected) << (c.lang ? c.lang : c.language);
     }
 }
 

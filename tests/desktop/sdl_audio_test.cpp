@@ -149,7 +149,8 @@ TEST_F(SdlAudioTest, StopEndsOneChannelAndStopAllEveryOne) {
 TEST_F(SdlAudioTest, MoreChannelsAreMadeWhenAllAreBusy) {
     SdlAudio audio;
     std::vector<std::shared_ptr<SoundChannel>> channels;
-    for (int i = 0; i < SdlAudio::kInitialChannels + 8; ++i) channels.push_back(audio.play(tone_, kLong, 0.1));
+    for (int i = 0; i < SdlAudio::kInitialChannels + 8; ++i)
+        channels.push_back(audio.play(tone_, kLong, 0.1));
     EXPECT_GE(audio.channelsAllocated(), SdlAudio::kInitialChannels + 8);
     for (const auto& ch : channels) EXPECT_TRUE(ch->playing());
 }
@@ -184,6 +185,34 @@ TEST_F(SdlAudioTest, Mp3FilesDecode) {
     SdlAudio audio;
     EXPECT_TRUE(audio.play(mp3, kLong, 1)->playing());
     EXPECT_EQ(log_.count(mp3), 0u);
+}
+
+// The game's own sound files, as the desktop build plays them: each decodes to real samples. Which
+// files the sound table names, and that nothing in the folder is left over, shell_sound's tests
+// check; here the folder is the list.
+TEST_F(SdlAudioTest, EveryShippedSoundDecodes) {
+    const fs::path source = HALVANE_SOURCE_DIR;
+    SdlAudio audio(source.string());
+    ASSERT_TRUE(audio.hasDevice());
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    ASSERT_TRUE(Mix_QuerySpec(&rate, &format, &channels));
+    const double bytesPerSecond = static_cast<double>(rate) * channels * SDL_AUDIO_BITSIZE(format) / 8;
+
+    int files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(source / "assets/sound")) {
+        if (!entry.is_regular_file()) continue;
+        ++files;
+        const std::string relative = fs::relative(entry.path(), source).generic_string();
+        Mix_Chunk* chunk = Mix_LoadWAV(entry.path().c_str());
+        ASSERT_NE(chunk, nullptr) << relative << ": " << Mix_GetError();
+        EXPECT_GT(chunk->alen / bytesPerSecond, 0.02) << relative << " decodes to next to nothing";
+        Mix_FreeChunk(chunk);
+        audio.play(relative, 1, 0)->stop();  // the game's own path, through the game folder
+    }
+    EXPECT_GT(files, 0);
+    EXPECT_EQ(audio.filesRead(), files);
+    EXPECT_EQ(log_.count("will not play"), 0u);
 }
 
 // The disk driver writes what the mixer mixes to a file, about twenty times faster than real time.

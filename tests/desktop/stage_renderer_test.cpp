@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "backends/desktop/ttf_text_metrics.h"
 #include "render_fixture.h"
@@ -113,6 +115,65 @@ TEST(StageRenderer, TheStageIsLetterboxedWithBlackBars) {
     EXPECT_PRED2(near, out.at(402, 402), (Rgb{0, 0, 255}));
 }
 
+// The rows a software renderer gets cover the pixels the triangles cover: the same shapes, turned,
+// scaled and translucent, drawn both ways differ only along their edges (SDL puts triangle corners
+// on whole pixels, the rows keep them where they are), never inside, across a seam or by a gap.
+TEST(StageRenderer, RowsCoverWhatTrianglesCover) {
+    std::vector<ShapeDef> shapes;
+    for (ShapeKind kind :
+         {ShapeKind::Rect, ShapeKind::RoundRect, ShapeKind::Ellipse, ShapeKind::Poly, ShapeKind::Polyline}) {
+        ShapeDef s;
+        s.kind = kind;
+        s.box = {-60, -40, 120, 80};
+        s.radius = 16;
+        if (kind == ShapeKind::Poly)
+            s.points = {{0, -60}, {18, -18}, {60, -18}, {26, 8},    {38, 52},
+                        {0, 26},  {-38, 52}, {-26, 8},  {-60, -18}, {-18, -18}};
+        if (kind == ShapeKind::Polyline) s.points = {{-80, 20}, {-40, -20}, {0, 20}, {40, -20}, {80, 20}};
+        if (kind != ShapeKind::Polyline) s.fill = 0x3060e0;
+        s.line = 0xe03030;
+        s.lineWidth = 3;
+        shapes.push_back(s);
+    }
+    DrawList list;
+    for (int i = 0; i < 15; ++i) {
+        ColorTransform c;
+        if (i % 3 == 1) c.alphaMultiplier = 0.5;
+        if (i % 3 == 2) c.greenOffset = 120;
+        list.items.push_back(shapeItem(shapes[i % 5],
+                                       Matrix::compose(120 + 200 * (i % 5), 120 + 180 * (i / 5),
+                                                       1 + 0.2 * (i % 4), 0.8 + 0.3 * (i % 3), 17.0 * i),
+                                       c));
+    }
+    OffscreenStage triangles(1136, 640), rows(1136, 640);
+    ASSERT_TRUE(triangles.ready() && rows.ready());
+    triangles.stage().setShapeFill(StageRenderer::ShapeFill::Triangles);
+    rows.stage().setShapeFill(StageRenderer::ShapeFill::Rows);
+    triangles.draw(list);
+    rows.draw(list);
+
+    int drawn = 0, differ = 0, farOff = 0;
+    for (int y = 1; y < 639; ++y) {
+        for (int x = 1; x < 1135; ++x) {
+            const Rgb r = rows.at(x, y);
+            drawn += !near(r, kWhite);
+            if (near(r, triangles.at(x, y))) continue;
+            ++differ;
+            // An edge pixel: one of its neighbours, drawn the other way, has its colour.
+            bool edge = false;
+            for (auto [dx, dy] :
+                 {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {1, 1}, {-1, 1}, {1, -1}})
+                edge = edge || near(r, triangles.at(x + dx, y + dy));
+            farOff += !edge;
+        }
+    }
+    EXPECT_GT(drawn, 100000);
+    EXPECT_LT(differ, drawn / 12) << differ << " of " << drawn << " pixels differ";
+    EXPECT_EQ(farOff, 0);
+    EXPECT_EQ(triangles.stage().lastFrame().rows, 0u);
+    EXPECT_GT(rows.stage().lastFrame().rows, 0u);
+}
+
 TEST(StageRenderer, TextDrawsInItsColourAndTransformInsideItsBox) {
     OffscreenStage out(1136, 640);
     ASSERT_TRUE(out.ready());
@@ -172,8 +233,8 @@ TEST(StageRenderer, TextIsRasterisedAtTheOutputsResolution) {
     list.items.push_back(textItem("Sharp", style, {0, 0, 200, 40}, Matrix::compose(100, 100, 1.5, 1.5, 0)));
     out.draw(list);
     // 20 units at 1.5 on a 2x output: rasterised at 60 pixels, not scaled up from 20 or 30.
-    EXPECT_TRUE(out.stage().texts().contains(faceChain(style), 60, false, "Sharp"));
-    EXPECT_FALSE(out.stage().texts().contains(faceChain(style), 20, false, "Sharp"));
+    EXPECT_TRUE(out.stage().texts().contains(faceChain(style), 60, false, style.color, "Sharp"));
+    EXPECT_FALSE(out.stage().texts().contains(faceChain(style), 20, false, style.color, "Sharp"));
     // And drawn once more, from the cache.
     uint64_t made = out.stage().texts().rasterised();
     out.draw(list);

@@ -27,7 +27,7 @@ const Trace kChainToSafehouse = {
     "35:setDeviceDefaults",
     "36:resetClicked",
     "39:setDeepLinkDefaults",
-    "40:setInAppDefaults", "40:log 299, iAP General COde",
+    "40:setInAppDefaults", "40:setiAPProducts", "40:log 299, iAP General COde",
     "41:setBillingKey",
     "43:log 259, GameCenter/GoogleGames",
     "45:createHandlers", "45:log 32, wpn",
@@ -43,9 +43,19 @@ const Trace kChainToSafehouse = {
     "56:getDeviceDetails", "56:loadLocal", "56:loadLang", "56:log LOAD LANGUAGE INIT..", "56:log end of loadedLang",
     "56:log LOAD LANGUAGE COMPLETE!", "56:askForFirstLanguage",
     "58:createGameServices", "58:adjustSaveForAddedObjects", "58:adjustDealerAttributes", "58:setiAPProducts",
-    "58:loadInAppBilling", "58:promptTOFPP", "58:loadTimeStamp", "58:loadGameValues", "58:checkWeekDay",
-    "58:startTimers", "58:checkUUID", "58:setup_firebase", "58:updateCheck", "58:iapCampaignCheck",
+    "58:loadInAppBilling", "58:promptTOFPP",
+    "58:loadTimeStamp", "58:log loadServerTimeStamp", "58:log loadServerTimeStamp waiting...",
+    "58:loadGameValues", "58:log loadGameValues fired...",
+    "58:checkWeekDay", "58:log checkWeekDay fired..", "58:log checkWeekDay / currentDay: 4",
+    "58:log checkWeekDay / _lastDayPlaying: 0", "58:log checkWeekDay / dayDiff: 4", "58:log loadWeekDayServer",
+    "58:log loadWeekDayServer waiting...",
+    "58:startTimers", "58:checkUUID", "58:setup_firebase", "58:updateCheck", "58:log updateCheck fired!",
+    "58:log thisVersion: 1005005", "58:log minVersion:  1005001", "58:iapCampaignCheck",
     "58:firebase_crashEvent",
+    // No server hosts in a test build: both requests fail in the next tick, and the device clock
+    // stands in for the time (the probe's save holds no saved time, so all of it is time away).
+    "58:log ERROR LOADING TIMESTAMP FROM SERVER", "58:log TimeAway: 1767225601", "58:iapCampaignCheck",
+    "58:log ERROR LOADING WEEKDAY FROM SERVER",
     "66:gameEntry",
     "67:safehouse",
 };
@@ -121,14 +131,21 @@ TEST_F(StartupChainTest, LanguageHaltStopsOnlyTheTimelineAndContRunsStep57And58O
     EXPECT_TRUE(letterboxHidden(root));
     host->tick(10);
     EXPECT_EQ(root.currentLabel(), "safehouse");
-    EXPECT_EQ(from(rec.lines, "58:createGameServices"), from(kChainToSafehouse, "58:createGameServices"));
+    // The time away counts the seconds the halt lasted too; the rest is the same chain.
+    auto withoutTimeAway = [](Trace t) {
+        std::erase_if(t, [](const std::string& l) { return l.rfind("58:log TimeAway: ", 0) == 0; });
+        return t;
+    };
+    EXPECT_EQ(withoutTimeAway(from(rec.lines, "58:createGameServices")),
+              withoutTimeAway(from(kChainToSafehouse, "58:createGameServices")));
+    EXPECT_EQ(rec.count("58:log TimeAway: 1767225607"), 1u);
 }
 
 TEST_F(StartupChainTest, TermsHaltRunsTheRestOfStep58AndSetupCompletePlaysOn) {
     ProbeRoot& root = start({.haltForTerms = true});
     host->tick(400);
     EXPECT_EQ(root.timelineFrame(), 58);
-    EXPECT_EQ(rec.lines.back(), "58:firebase_crashEvent");
+    EXPECT_EQ(rec.count("58:firebase_crashEvent"), 1u);
     EXPECT_TRUE(host->runtime().appEvents().hasListener(rt::AppEvents::Kind::Activate));
 
     root.gotoAndPlay("setupComplete");
@@ -291,7 +308,7 @@ TEST_F(StartupChainTest, AnUncaughtErrorAtTheSafehouseSweepsTheTimersAndTellsWhe
     scheduler.setTimeout([&] { root.throwException(); }, 550);
     host->tick(50);  // 1000 ms
     EXPECT_EQ(diag.countContaining("Scene: "), 1u);
-    EXPECT_EQ(diag.countContaining("Scene: Game | Frame: 2 | errorTag: LOAD LANGUAGE COMPLETE!"), 1u);
+    EXPECT_EQ(diag.countContaining("Scene: Game | Frame: 2 | errorTag: ERROR LOADING WEEKDAY FROM SERVER"), 1u);
     EXPECT_EQ(intervalBeats, 5);  // swept at 550 ms
     host->tick(100);
     EXPECT_EQ(intervalBeats, 5);

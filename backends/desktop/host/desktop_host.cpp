@@ -52,8 +52,8 @@ DesktopHost::~DesktopHost() {
     if (sdlStarted_) SDL_Quit();
 }
 
-std::string DesktopHost::assetsDir() const {
-    if (!options_.assetsDir.empty()) return options_.assetsDir;
+std::string assetsDirFor(const HostOptions& options) {
+    if (!options.assetsDir.empty()) return options.assetsDir;
     // An installed game carries its assets beside the program; a build runs from the source tree.
     if (char* base = SDL_GetBasePath()) {
         std::string beside = std::string(base) + "assets";
@@ -67,6 +67,12 @@ std::string DesktopHost::assetsDir() const {
 #endif
 }
 
+std::string gameDirFor(const HostOptions& options) {
+    std::filesystem::path assets(assetsDirFor(options));
+    if (!assets.has_filename()) assets = assets.parent_path();
+    return assets.parent_path().string();
+}
+
 int DesktopHost::open() {
     // Touches arrive as touches; SDL's mouse copies of them would press everything twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -76,7 +82,7 @@ int DesktopHost::open() {
     }
     sdlStarted_ = true;
 
-    const std::string assets = assetsDir();
+    const std::string assets = assetsDirFor(options_);
     std::string error;
     fonts_ = FontSet::load(assets + "/fonts", error);
     if (!fonts_) {
@@ -122,9 +128,7 @@ int DesktopHost::open() {
     }
 
     // Sounds are named from the game folder, the one that holds assets/.
-    std::filesystem::path assetsPath(assets);
-    if (!assetsPath.has_filename()) assetsPath = assetsPath.parent_path();
-    audio_ = std::make_unique<SdlAudio>(assetsPath.parent_path().string());
+    audio_ = std::make_unique<SdlAudio>(gameDirFor(options_));
     metrics_ = std::make_unique<TtfTextMetrics>(*fonts_);
     return kExitOk;
 }
@@ -134,13 +138,26 @@ Services DesktopHost::services() {
     s.audio = audio_.get();
     s.device = device_.get();
     s.links = &links_;
+    s.web = &web_;
     s.textMetrics = metrics_.get();
     s.random = &random_;
+    // Without a folder there is nowhere to save: the game runs and keeps nothing.
+    if (!saveDir_.empty()) {
+        s.files = &files_;
+        s.saveFolder = saveDir_;
+    }
     return s;
 }
 
 int DesktopHost::run(std::shared_ptr<const Library> library, const Setup& setup) {
     Runtime runtime(services(), std::move(library));
+    // Web replies come in the host-event phase of the tick after the network has them.
+    web_.attach({[&runtime] { return runtime.nowMs(); },
+                 [&runtime](std::function<void()> task) { runtime.postTask(std::move(task)); }});
+    struct Detach {
+        CurlWeb& web;
+        ~Detach() { web.detach(); }
+    } detach{web_};
     if (setup) setup(runtime);
     for (const std::string& url : options_.links) {
         runtime.postTask([&runtime, url] { runtime.appEvents().invoke({url}); });

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "backends/desktop/app_lifecycle.h"
+#include "backends/desktop/curl_web.h"
 #include "backends/desktop/font_set.h"
 #include "backends/desktop/host_options.h"
 #include "backends/desktop/pointer_mapper.h"
@@ -21,6 +22,7 @@
 #include "backends/desktop/ttf_text_metrics.h"
 #include "runtime/core/random.h"
 #include "runtime/stage/runtime.h"
+#include "runtime/store/posix_file_system.h"
 
 namespace rt::desktop {
 
@@ -55,7 +57,6 @@ private:
     int runFrames(Runtime& runtime, int frames);
     void handle(const SDL_Event& event, Runtime& runtime);
     void drawFrame(const Runtime& runtime);
-    std::string assetsDir() const;
 
     HostOptions options_;
     bool sdlStarted_ = false;
@@ -67,9 +68,11 @@ private:
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<SdlDevice> device_;
     SdlLinks links_;
+    CurlWeb web_;
     std::unique_ptr<TtfTextMetrics> metrics_;
     Random random_;
     std::string saveDir_;
+    PosixFileSystem files_;
 
     PointerMapper pointers_;
     AppLifecycle lifecycle_;
@@ -77,6 +80,12 @@ private:
     bool minimised_ = false;
     DrawList drawList_;
 };
+
+// The folder of the shipped assets: --assets, else assets/ beside the program when it holds the
+// fonts (an installed game), else the source tree's (a build). The game folder, from which the game
+// names its files ("assets/sound/..."), is the one that holds it.
+std::string assetsDirFor(const HostOptions& options);
+std::string gameDirFor(const HostOptions& options);
 
 // open() and run() in one, for an app's main().
 int runDesktop(const HostOptions& options, std::shared_ptr<const Library> library, const DesktopHost::Setup& setup);

@@ -4,7 +4,10 @@
 namespace rt {
 
 HeadlessHost::HeadlessHost(HeadlessOptions options, std::shared_ptr<const Library> library)
-    : options_(std::move(options)), random_(options_.seed) {
+    : options_(std::move(options)),
+      random_(options_.seed),
+      files_(options_.files ? options_.files : std::make_shared<FakeFileSystem>()),
+      billing_(options_.billing ? options_.billing : std::make_shared<ScriptedBilling>()) {
     device_.setManufacturer(options_.manufacturer);
     device_.setScreenSize(options_.screenWidth, options_.screenHeight);
     device_.setLanguage(options_.language);
@@ -13,13 +16,22 @@ HeadlessHost::HeadlessHost(HeadlessOptions options, std::shared_ptr<const Librar
     s.audio = &audio_;
     s.device = &device_;
     s.links = &links_;
+    s.web = &web_;
     s.textMetrics = &metrics_;
     s.random = &random_;
+    s.files = files_.get();
+    s.saveFolder = kHeadlessSaveFolder;
+    s.billing = billing_.get();
     runtime_ = std::make_unique<Runtime>(s, std::move(library));
     device_.setTimeSource([this] { return runtime_ ? runtime_->nowMs() : 0.0; });
+    web_.attach({[this] { return runtime_ ? runtime_->nowMs() : 0.0; },
+                 [this](std::function<void()> task) { runtime_->postTask(std::move(task)); }});
+    billing_->attach({[this] { return runtime_ ? runtime_->nowMs() : 0.0; },
+                      [this](std::function<void()> task) { runtime_->postTask(std::move(task)); }});
 }
 
 HeadlessHost::~HeadlessHost() {
+    billing_->detach();  // a store passed in lives on into the next run
     root_.reset();
     runtime_.reset();
 }

@@ -9,11 +9,14 @@
 #include "backends/headless/fakes/fake_audio.h"
 #include "backends/headless/fakes/fake_device.h"
 #include "backends/headless/fakes/fake_links.h"
+#include "backends/headless/fakes/fake_web.h"
+#include "backends/headless/fakes/scripted_billing.h"
 #include "backends/headless/fakes/fixed_text_metrics.h"
 #include "runtime/core/random.h"
 #include "runtime/stage/clip.h"
 #include "runtime/stage/runtime.h"
 #include "runtime/stage/stage.h"
+#include "runtime/store/fake_file_system.h"
 
 namespace rt {
 
@@ -23,7 +26,15 @@ struct HeadlessOptions {
     std::string language = "en";
     int64_t epochMs = 1767225600000;  // 2026-01-01 00:00:00 UTC: the device clock at launch
     uint64_t seed = 1;
+    // The disk the game saves to. Pass one in to keep it beyond the host: a second host on the
+    // same disk is the game's next run. None: the host makes its own, which lives as long as it.
+    std::shared_ptr<FakeFileSystem> files;
+    // The phone store, likewise: pass one in for a purchase that outlives a run.
+    std::shared_ptr<ScriptedBilling> billing;
 };
+
+// The folder of the save files on the headless disk.
+inline constexpr const char* kHeadlessSaveFolder = "/save";
 
 class HeadlessHost {
 public:
@@ -35,7 +46,10 @@ public:
     FakeAudio& audio() { return audio_; }
     FakeDevice& device() { return device_; }
     FakeLinks& links() { return links_; }
+    FakeWeb& web() { return web_; }
     Random& random() { return random_; }
+    FakeFileSystem& files() { return *files_; }
+    ScriptedBilling& billing() { return *billing_; }
 
     // Makes the root clip of a symbol and puts it on the stage (its frame-1 script runs).
     Clip& start(const std::string& rootSymbol);
@@ -50,8 +64,11 @@ private:
     FakeAudio audio_;
     FakeDevice device_;
     FakeLinks links_;
+    FakeWeb web_;  // outlives the runtime, whose queue may hold its poll
     FixedTextMetrics metrics_;
     Random random_;
+    std::shared_ptr<FakeFileSystem> files_;
+    std::shared_ptr<ScriptedBilling> billing_;
     std::unique_ptr<Runtime> runtime_;
     std::shared_ptr<Clip> root_;
     int64_t suspendedMs_ = 0;

@@ -112,6 +112,38 @@ ScriptRunner::ScriptRunner(HeadlessHost& host, std::ostream& out) : host_(host),
         arity(w, 2);
         r.host().suspend(whole(w[1]));
     });
+    addCommand("web", [](ScriptRunner& r, auto& w, const std::string& rest) {
+        if (w.size() < 2) throw LineError("web reply|reply-once|fail|silent|requests ...");
+        FakeWeb& web = r.host().web();
+        if (w[1] == "requests") {
+            arity(w, 2);
+            Json list = Json::array();
+            for (const FakeWeb::Request& q : web.requests()) list.push_back({{"url", q.url}, {"sent", q.sentMs}});
+            r.emit({{"web", list}});
+        } else if (w[1] == "reply" || w[1] == "reply-once") {
+            if (w.size() < 6) throw LineError("web " + w[1] + " URL STATUS MS BODY");
+            // The body is the rest of the line after the fourth word, read as one JSON text.
+            size_t at = 0;
+            for (int i = 0; i < 4; ++i) {
+                at = rest.find_first_not_of(" \t", at);
+                at = rest.find_first_of(" \t", at);
+            }
+            Json body = Json::parse(rest.substr(rest.find_first_not_of(" \t", at)), nullptr, false);
+            if (!body.is_string()) throw LineError("the body must be one JSON text, e.g. \"1700000000\\n\"");
+            auto answer = FakeWeb::Answer::reply(static_cast<int>(whole(w[3])), body.get<std::string>(),
+                                                 static_cast<double>(whole(w[4])));
+            if (w[1] == "reply") web.answer(w[2], answer);
+            else web.answerOnce(w[2], answer);
+        } else if (w[1] == "fail") {
+            arity(w, 4);
+            web.answer(w[2], FakeWeb::Answer::failure(static_cast<double>(whole(w[3]))));
+        } else if (w[1] == "silent") {
+            arity(w, 3);
+            web.answer(w[2], FakeWeb::Answer::silence());
+        } else {
+            throw LineError("web reply|reply-once|fail|silent|requests ...");
+        }
+    });
     addCommand("print", [](ScriptRunner& r, auto& w, auto&) {
         arity(w, 2);
         if (w[1] == "tree") {

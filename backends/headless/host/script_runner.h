@@ -8,6 +8,9 @@
 //   link TEXT           an invocation (deep link)      activate | deactivate
 //   suspend MS          time passes on the device clock while the app does not run
 //   print tree|texts|PATH
+//   web reply|reply-once URL STATUS MS BODY   the address answers after MS ms; BODY is a JSON text
+//   web fail URL MS | web silent URL          it fails after MS ms | it never answers (time-out)
+//   web requests                              prints every request sent so far
 //
 // A PATH is instance names joined by ".", from "root" (the root clip) or "stage". Lines starting
 // with "#" are comments; blank lines are skipped. A bad line stops the run with "line N: ..." (exit code 2).

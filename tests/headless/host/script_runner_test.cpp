@@ -55,6 +55,31 @@ TEST(ScriptRunner, TheSameScriptPrintsTheSame) {
     EXPECT_EQ(runScript(script).out, runScript(script).out);
 }
 
+TEST(ScriptRunner, WebLinesScriptTheFakeServiceAndPrintItsRequests) {
+    auto lib = Library::loadText(kLibrary, "test.clips.json");
+    HeadlessHost host({}, lib.library);
+    host.start("Root");
+    std::ostringstream out;
+    ScriptRunner runner(host, out);
+    runner.runLine(R"(web reply https://t.test/time 200 40 "1700000000\n")");
+    runner.runLine("web silent https://t.test/weekDay");
+    std::vector<WebResult> heard;
+    for (const char* url : {"https://t.test/time", "https://t.test/weekDay"})
+        host.web().get(url, {}, [&](const WebResult& r) { heard.push_back(r); });
+    runner.runLine("frames 3");
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].body, "1700000000\n");
+    runner.runLine("ms 3000");
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[1].kind, WebResult::Kind::TimedOut);
+    runner.runLine("web requests");
+    EXPECT_NE(out.str().find(R"("web":[{"url":"https://t.test/time","sent":0.0},{"url":"https://t.test/weekDay")"),
+              std::string::npos)
+        << out.str();
+    EXPECT_THROW(runner.runLine("web reply https://t.test/time 200 0 1700000000"), ScriptRunner::LineError);
+    EXPECT_THROW(runner.runLine("web shout https://t.test/time"), ScriptRunner::LineError);
+}
+
 TEST(ScriptRunner, ABadLineStopsTheRunWithItsNumber) {
     struct Case {
         const char* script;
