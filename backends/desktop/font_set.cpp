@@ -3,7 +3,7 @@
 
 #include <fstream>
 
-#include "backends/desktop/utf8.h"
+#include "runtime/core/utf8.h"
 
 namespace rt::desktop {
 
@@ -104,7 +104,7 @@ void FontSet::segment(std::string_view utf8, const FaceChain& chain, std::vector
     size_t pos = 0;
     while (pos < utf8.size()) {
         size_t begin = pos;
-        char32_t cp = nextCodePoint(utf8, pos);
+        char32_t cp = rt::nextCodePoint(utf8, pos);
         Face face = chain[0];
         for (Face f : chain) {
             if (provides(f, cp)) {

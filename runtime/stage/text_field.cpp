@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "runtime/core/utf8.h"
 #include "runtime/services/text_metrics.h"
 #include "runtime/stage/runtime.h"
 
@@ -15,7 +16,7 @@ namespace {
 class FallbackMetrics : public TextMetrics {
 public:
     TextSize measureLine(const TextStyle& s, std::string_view line) const override {
-        return {0.6 * s.size * static_cast<double>(decodeUtf8(line).size()), 1.2 * s.size};
+        return {0.6 * s.size * static_cast<double>(countCodePoints(line)), 1.2 * s.size};
     }
     double lineHeight(const TextStyle& s) const override { return 1.2 * s.size; }
 };
@@ -23,57 +24,6 @@ public:
 bool isWide(char32_t c) { return c >= 0x2E80 && c <= 0xFFEF; }
 
 }  // namespace
-
-std::vector<char32_t> decodeUtf8(std::string_view s) {
-    std::vector<char32_t> out;
-    out.reserve(s.size());
-    size_t i = 0;
-    while (i < s.size()) {
-        auto b = static_cast<unsigned char>(s[i]);
-        int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
-        if (len == 0 || i + len > s.size()) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        char32_t c = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
-        bool ok = true;
-        for (int k = 1; k < len; ++k) {
-            auto cb = static_cast<unsigned char>(s[i + k]);
-            if ((cb >> 6) != 2) { ok = false; break; }
-            c = (c << 6) | (cb & 0x3F);
-        }
-        if (!ok) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        out.push_back(c);
-        i += len;
-    }
-    return out;
-}
-
-std::string encodeUtf8(const std::u32string_view s) {
-    std::string out;
-    for (char32_t c : s) {
-        if (c < 0x80) out += static_cast<char>(c);
-        else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
 
 TextField::TextField() { setMouseEnabled(false); }
 

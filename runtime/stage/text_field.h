@@ -80,8 +80,4 @@ private:
     mutable double autoX_ = 0, autoWidth_ = 0, autoHeight_ = 0;
 };
 
-// UTF-8 helpers shared with the back ends: decoding replaces bad bytes with U+FFFD.
-std::vector<char32_t> decodeUtf8(std::string_view s);
-std::string encodeUtf8(const std::u32string_view s);
-
 }  // namespace rt

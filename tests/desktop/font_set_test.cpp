@@ -14,7 +14,7 @@
 #include <sstream>
 
 #include "backends/desktop/ttf_text_metrics.h"
-#include "backends/desktop/utf8.h"
+#include "runtime/core/utf8.h"
 #include "scratch_dir.h"
 
 namespace rt::desktop {
@@ -120,7 +120,7 @@ template <class Fn>
 void forEachCodePoint(std::string_view text, Fn&& fn) {
     size_t pos = 0;
     while (pos < text.size()) {
-        char32_t cp = nextCodePoint(text, pos);
+        char32_t cp = rt::nextCodePoint(text, pos);
         if (cp >= 0x20 && !(cp >= 0x7F && cp < 0xA0)) fn(cp);
     }
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "runtime/core/utf8.h"
 #include "runtime/services/text_metrics.h"
 
 namespace rt {
@@ -18,8 +19,5 @@ public:
     double lineHeight(const TextStyle& style) const override;
 };
 
-// Characters in UTF-8 text, as a renderer would draw them: each malformed stretch counts as one
-// replacement character.
-size_t countCodePoints(std::string_view utf8);
 
 }  // namespace rt
