@@ -1,6 +1,6 @@
-// The game's entry point. `--headless` runs the scenario runner on the virtual clock (with the
-// game's lines on root fields: field NAME, fields, set NAME JSON); the window comes with the
-// desktop back end.
+// The game's entry point: the window, or with `--headless` the scenario runner on the virtual
+// clock, with the game's own lines (root fields: field NAME, fields, set NAME JSON; the start-up
+// halt: halt, resume LABEL; the fake phone store: billing ..., buy ID, restore).
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -10,6 +10,7 @@
 #include "app/desktop_main.h"
 #include "backends/headless/host/headless_host.h"
 #include "backends/headless/host/script_runner.h"
+#include "shell/billing_commands.h"
 #include "shell/game_root.h"
 #include "shell/root_field_commands.h"
 
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
     }
     rt::ScriptRunner runner(host, std::cout);
     shell::addRootFieldCommands(runner);
+    shell::addBillingCommands(runner);
     if (a.script.empty()) return runner.run(std::cin, std::cerr);
     std::ifstream in(a.script);
     if (!in) {

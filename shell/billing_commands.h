@@ -43,8 +43,9 @@ void addBillingCommands(Runner& runner) {
     };
     auto key = std::make_shared<std::shared_ptr<BillingTestKey>>();
     runner.addCommand("billing", [gameRoot, number, key](Runner& r, const std::vector<std::string>& w,
-                                                        const std::string&) {
-        if (w.size() < 2) throw std::runtime_error("usage: billing key|products|product|outcome|delay|owned|calls");
+                                                         const std::string&) {
+        if (w.size() < 2)
+            throw std::runtime_error("usage: billing key|products|product|outcome|delay|owned|calls");
         auto& store = r.host().billing();
         using Store = std::remove_reference_t<decltype(store)>;
         const std::string& what = w[1];
@@ -68,13 +69,20 @@ void addBillingCommands(Runner& runner) {
             if (w.size() < 4) throw std::runtime_error("usage: billing outcome ID WHAT");
             const std::string& how = w[3];
             typename Store::Outcome outcome;
-            if (how == "purchased") outcome = Store::purchased();
-            else if (how == "cancelled") outcome = Store::cancelled();
-            else if (how == "failed") outcome = Store::failed(w.size() > 4 ? static_cast<int>(number(w[4])) : Store::kError);
-            else if (how == "deferred") outcome = Store::deferredThenPurchased(w.size() > 4 ? number(w[4]) : 1000);
-            else if (how == "twice") outcome = Store::deliveredTwice();
-            else if (how == "held") outcome = Store::heldForNextRun();
-            else if (how == "forged") outcome = Store::forgedSignature();
+            if (how == "purchased")
+                outcome = Store::purchased();
+            else if (how == "cancelled")
+                outcome = Store::cancelled();
+            else if (how == "failed")
+                outcome = Store::failed(w.size() > 4 ? static_cast<int>(number(w[4])) : Store::kError);
+            else if (how == "deferred")
+                outcome = Store::deferredThenPurchased(w.size() > 4 ? number(w[4]) : 1000);
+            else if (how == "twice")
+                outcome = Store::deliveredTwice();
+            else if (how == "held")
+                outcome = Store::heldForNextRun();
+            else if (how == "forged")
+                outcome = Store::forgedSignature();
             else {
                 const rt::PurchaseState state = rt::purchaseStateFromText("transaction:" + how);
                 if (state == rt::PurchaseState::Unknown && how != "unknown")
@@ -103,11 +111,12 @@ void addBillingCommands(Runner& runner) {
         GameRoot& root = gameRoot(r);
         root.store().buy_iAP(root, w[1]);
     });
-    runner.addCommand("restore", [gameRoot](Runner& r, const std::vector<std::string>& w, const std::string&) {
-        if (w.size() != 1) throw std::runtime_error("usage: restore");
-        GameRoot& root = gameRoot(r);
-        root.store().restorePurchases(root);
-    });
+    runner.addCommand("restore",
+                      [gameRoot](Runner& r, const std::vector<std::string>& w, const std::string&) {
+                          if (w.size() != 1) throw std::runtime_error("usage: restore");
+                          GameRoot& root = gameRoot(r);
+                          root.store().restorePurchases(root);
+                      });
 }
 
 }  // namespace shell

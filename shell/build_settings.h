@@ -48,6 +48,13 @@ inline constexpr const char* kAppStoreReviewLink =
 inline constexpr const char* kGooglePlayReviewLink =
     "https://play.google.com/store/apps/details?id=com.quenmar.hlv&showAllReviews=true";
 
+// The maker's terms of service and privacy policy, opened from the terms notice.
+inline constexpr const char* kTermsOfServiceLink = "https://quenmar.com/terms-of-service";
+inline constexpr const char* kPrivacyPolicyLink = "https://quenmar.com/privacy-policy";
+// What every link that opens the app starts with; anything else is not ours and is ignored.
+inline constexpr const char* kDeepLinkScheme = "halvane4://";
+inline constexpr size_t kDeepLinkMaxLength = 2048;
+
 // A server setting: empty, or a host name of letters, digits, '-' and '.' with an optional ":port"
 // of 1 to 5 digits. Anything else (a scheme, a path, a user) would change what the game asks.
 constexpr bool isServerHostSetting(std::string_view s) {

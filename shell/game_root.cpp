@@ -2,9 +2,15 @@
 #include "shell/game_root.h"
 
 #include "runtime/stage/class_registry.h"
+#include "shell/hub_stand_in.h"
+#include "shell/language_popups.h"
 #include "shell/popup_holder.h"
 #include "shell/purchases.h"
+#include "shell/shell_screens.h"
 #include "shell/store_popups.h"
+#include "shell/notice_popups.h"
+#include "shell/refill_popups.h"
+#include "shell/terms_prompt.h"
 
 namespace shell {
 
@@ -29,8 +35,14 @@ void GameRoot::hideLetterbox() {
 void registerClasses(const Neighbours& neighbours) {
     registerPopupClasses();
     registerStoreClasses();
+    registerTermsKind();
+    registerNoticeKinds();
+    registerRefillKinds();
+    registerLanguageKinds();
+    registerShellScreens();
     Neighbours n = neighbours;
     if (!n.store) n.store = std::make_shared<InAppStore>();  // the products and purchases
+    if (!n.hub) n.hub = std::make_shared<HubStandIn>();      // until the hub's own screens exist
     n = n.withDefaults();
     rt::ClassRegistry::add(GameRoot::kSymbol, [n] {
         auto root = std::make_shared<GameRoot>();

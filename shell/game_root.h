@@ -29,6 +29,8 @@ class TextField;
 
 namespace shell {
 
+class PurchaseBox;
+
 class GameRoot : public rt::Clip, public RootState {
 public:
     // The library symbol the root is made from (assets/clips/game_root.clips.json).
@@ -177,17 +179,52 @@ public:
     virtual void initNativeExtensions();  // step 33
     virtual void setInAppDefaults();      // step 40
     virtual void setBillingKey();         // step 41
-    // The shop on its gold tab, with the tap sound (shop_screen.cpp).
+    // The shop on its gold tab, with the tap sound (safehouse_buttons.cpp).
     void enteriAPShopFunc();
 
-    // Player bar, currency animations, safehouse buttons and the daily bonus.
+    // Player bar, currency animations, safehouse buttons and the daily bonus (player_bar.cpp,
+    // currency_animations.cpp, safehouse_buttons.cpp, daily_bonus.cpp).
     virtual void setDailyBonusAndChestDefaults();  // step 53, before its log line
     virtual void setSupporterDefaults();           // step 53, after it
     virtual void refreshPlayerBar();               // the bar's update()
     // The bar's energy gauge at `energy` bars and its countdown emptied, after a time away.
     virtual void showEnergyAfterTimeAway();
+    // The bar's update() and then its gold nudge, while the bar is on screen.
+    void updatePlayerBar_goldAnim();
     // One step of the daily-bonus streak for the weekday the server gave (0 to 6).
     virtual void checkDailyBonus(int32_t currentDay);
+    // The daily-bonus popup, only while a screen of scene "Game" past its entry step shows;
+    // otherwise the bonus stays due and the safehouse asks for it at its next arrival.
+    void giveDailyBonusPopup();
+    // Pays the bonus of streak day `day` (the day the popup showed); any other day pays nothing.
+    void giveDailyReward(int32_t day);
+    void giveDailyReward() { giveDailyReward(_consecutiveDaysPlaying); }
+    // Past the fifth day the streak starts again at 1 and no bonus is due.
+    void safeGuard();
+    // The debug menu's new day: the continuing streak step without a weekday.
+    void simulateDailyBonus();
+    // Bursts of bucks and gold icons that fly to the player bar; each clean-up ends its currency's
+    // flight at once (its icons gone, no landing, no sound).
+    void icMoneySpawner(int32_t amount);
+    void icGoldSpawner(int32_t amount);
+    void icMoneyTweenSquence2();
+    void icGoldTweenSquence2();
+    void removeBuck(rt::Clip& buck);
+    void removeGold(rt::Clip& gold);
+    void cleanUpMoneyAnim();
+    void cleanUpGoldAnim();
+    // The safehouse's buttons as its arrival wires them, their clean-up and their handlers.
+    void setSafehouseButtons();
+    void cleanUpSafehouse();
+    void goWeapons();
+    void goCity();
+    void enteriAPShop();
+    void enterSettings();
+    void debug_func();
+    // The maker's contact page; no control is wired to it.
+    void goContact();
+    // The rifle shop's purchase box while it is open, which "noBucks" completes when paid in gold.
+    std::weak_ptr<PurchaseBox> purchaseBox;
 
     // Device, orientation, terms prompt and deep links.
     virtual void setDeviceDefaults();    // step 35
@@ -196,6 +233,13 @@ public:
     virtual void getDeviceDetails();     // step 56
     virtual void promptTOFPP();          // step 58: the terms prompt, which halts
     virtual void deepLinkHandler(const std::vector<std::string>& args);
+    // The stage's report of a turn ("rotatedLeft", "rotatedRight", ...); heard only on the phones
+    // whose width names them (device_info.cpp).
+    void stageOrientationChanged(std::string_view orientation);
+    void onOrientationChanging(std::string_view orientation);
+    // The value of one key of the link being handled; the matching parameters of deepLinkArray
+    // lose the key in place (deep_links.cpp).
+    std::string checkDeepLink(const std::string& str);
 
     // ---- General functions.
 
@@ -287,6 +331,16 @@ private:
     // Shared only so that this header needs no definition of the store.
     std::shared_ptr<rt::SaveFile> saveFile_;
     bool noStoreLogged_ = false;
+    // Device and links: the orientation handler's registration and board slide, and a link that
+    // came before the game could take it, with what watches for the first safehouse arrival.
+    bool listensToOrientation_ = false;
+    rt::Owner orientationTweens_;
+    std::optional<std::vector<std::string>> heldDeepLink_;
+    rt::Owner deepLinkWatch_;
+    void holdDeepLink(std::vector<std::string> args);
+    void applyDeepLink(const std::vector<std::string>& args);
+    // What the bucks and gold flights and the safehouse's buttons own until their clean-ups.
+    rt::Owner moneyFlight_, goldFlight_, safehouseButtons_;
 };
 
 // Binds the game's clip classes to their symbols; the app calls it once before the root is made.

@@ -32,31 +32,43 @@ const std::array<ProductRow, 13>& productRows() {
         {&RootState::iAPProduct4, iap::kBagOfGold, "Bag of gold", 3, true, "gold", 19.99, 4},
         {&RootState::iAPProduct5, iap::kTrunkOfGold, "Trunk of gold", 4, true, "gold", 49.99, 5},
         {&RootState::iAPProduct6, iap::kVaultOfGold, "Vault of gold", 5, true, "gold", 99.99, 6},
-        {&RootState::iAPSpecial1, iap::kSpecialOffer1, "Special offer 001", 6, true, "special_offer", 3.99, 0},
-        {&RootState::iAPSpecial2, iap::kSpecialOffer2, "Special offer 002", 7, true, "special_offer", 19.99, 0},
+        {&RootState::iAPSpecial1, iap::kSpecialOffer1, "Special offer 001", 6, true, "special_offer", 3.99,
+         0},
+        {&RootState::iAPSpecial2, iap::kSpecialOffer2, "Special offer 002", 7, true, "special_offer", 19.99,
+         0},
         {&RootState::iAPPackage1, iap::kPackage1, "The power pack", 8, true, "package", 9.99, 0},
         {&RootState::iAPPackage2, iap::kPackage2, "The badass bundle", 9, true, "package", 49.99, 0},
         {&RootState::iAPPackage3, iap::kPackage3, "The brutal bundle", 10, true, "package", 19.99, 0},
-        {&RootState::iAPPackage4, iap::kSupporterPackage, "Supporter Package", -1, false, "package", 19.99, 0},
-        {&RootState::iAPHolidaySpecial, iap::kHolidaySpecial, "Holiday Special", -1, true, "package", 19.99, 0},
+        {&RootState::iAPPackage4, iap::kSupporterPackage, "Supporter Package", -1, false, "package", 19.99,
+         0},
+        {&RootState::iAPHolidaySpecial, iap::kHolidaySpecial, "Holiday Special", -1, true, "package", 19.99,
+         0},
     }};
     return rows;
 }
 
 bool campaignFlag(const GameRoot& root, int n) {
     switch (n) {
-        case 1: return root.iap1_campaign;
-        case 2: return root.iap2_campaign;
-        case 3: return root.iap3_campaign;
-        case 4: return root.iap4_campaign;
-        case 5: return root.iap5_campaign;
-        case 6: return root.iap6_campaign;
-        default: return false;
+        case 1:
+            return root.iap1_campaign;
+        case 2:
+            return root.iap2_campaign;
+        case 3:
+            return root.iap3_campaign;
+        case 4:
+            return root.iap4_campaign;
+        case 5:
+            return root.iap5_campaign;
+        case 6:
+            return root.iap6_campaign;
+        default:
+            return false;
     }
 }
 
 int32_t goldAmount(const GameRoot& root, int index) {
-    if (index < 0 || !root.iAP_goldArray || static_cast<size_t>(index) >= root.iAP_goldArray->size()) return 0;
+    if (index < 0 || !root.iAP_goldArray || static_cast<size_t>(index) >= root.iAP_goldArray->size())
+        return 0;
     return rt::toInt32((*root.iAP_goldArray)[static_cast<size_t>(index)].toNumber());
 }
 
@@ -160,7 +172,9 @@ const rt::Record* storeProduct(const GameRoot& root, std::string_view productID)
     return nullptr;
 }
 
-bool checkIfproductIsAvailable(const GameRoot& root, std::string_view id) { return storeProduct(root, id) != nullptr; }
+bool checkIfproductIsAvailable(const GameRoot& root, std::string_view id) {
+    return storeProduct(root, id) != nullptr;
+}
 
 void reloadiAPProducts(GameRoot& root) {
     root.iAPArray = rt::List{};
@@ -200,7 +214,8 @@ std::string iap_value_extra(GameRoot& root, std::string_view productID) {
 
 void iapCampaignCheck(GameRoot& root) {
     const double now = root.serverTimeStamp;
-    if (root.iap_campaign_startTime == 0 || !(root.iap_campaign_startTime < now && now < root.iap_campaign_endTime))
+    if (root.iap_campaign_startTime == 0 ||
+        !(root.iap_campaign_startTime < now && now < root.iap_campaign_endTime))
         return;
     root.iap_campaign_currentTime = rt::toInt32(root.iap_campaign_endTime - now);
     root.iap_campaign_active = true;

@@ -97,8 +97,9 @@ bool PurchaseVerifier::verify(std::string_view signedData, std::string_view sign
     const EVP_MD* md = digest == SignatureDigest::Sha256 ? EVP_sha256() : EVP_sha1();
     if (EVP_DigestVerifyInit(ctx.get(), &pctx, md, nullptr, key_.get()) != 1) return false;
     if (EVP_PKEY_CTX_set_rsa_padding(pctx, RSA_PKCS1_PADDING) != 1) return false;
-    return EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char*>(signature->data()), signature->size(),
-                            reinterpret_cast<const unsigned char*>(signedData.data()), signedData.size()) == 1;
+    return EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char*>(signature->data()),
+                            signature->size(), reinterpret_cast<const unsigned char*>(signedData.data()),
+                            signedData.size()) == 1;
 }
 
 std::optional<PurchaseRecord> readPurchaseRecord(std::string_view signedData) {

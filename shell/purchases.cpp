@@ -17,7 +17,9 @@ namespace shell {
 
 namespace {
 
-rt::Billing* billingService() { return rt::Runtime::current().services().billing; }
+rt::Billing* billingService() {
+    return rt::Runtime::current().services().billing;
+}
 
 SignatureDigest signatureDigest() {
     return build::kBillingSignsWithSha256 ? SignatureDigest::Sha256 : SignatureDigest::Sha1;
@@ -25,7 +27,8 @@ SignatureDigest signatureDigest() {
 
 // Whether a report about this product is the outcome of the purchase under way.
 bool underWay(const GameRoot& root, std::string_view productId) {
-    return root.iAPPurchaseInProgress && (productId.empty() || root.iAPPurchaseProductID.value_or("") == productId);
+    return root.iAPPurchaseInProgress &&
+           (productId.empty() || root.iAPPurchaseProductID.value_or("") == productId);
 }
 
 void releaseGuard(GameRoot& root) {
@@ -39,7 +42,8 @@ void storePopup(GameRoot& root, const std::string& kind, const std::string& text
     if (auto* holder = dynamic_cast<GenericPopupHolder*>(root.getChildByName("genericPopup1"))) {
         if (PopupScope* shown = holder->scope()) {
             const std::string& k = shown->kind();
-            if (k == "language" || k == "acceptTOFPP" || (k == "update" && root.startupHalt() != StartupHalt::Done)) {
+            if (k == "language" || k == "acceptTOFPP" ||
+                (k == "update" && root.startupHalt() != StartupHalt::Done)) {
                 root.log("InAppBilling: " + kind + " held back behind " + k);
                 return;
             }
@@ -56,19 +60,25 @@ void ownRifle(GameRoot& root, size_t index) {
     (*root.wpnObjectArray)[index]->owned = true;
 }
 
-void addGold(GameRoot& root, int32_t amount) { root.gold = rt::toInt32(static_cast<double>(root.gold) + amount); }
+void addGold(GameRoot& root, int32_t amount) {
+    root.gold = rt::toInt32(static_cast<double>(root.gold) + amount);
+}
 
 // The shop's packages page marks a bought package; it refreshes itself once the shop exists.
 void refreshPackagesPage(GameRoot&) {}
 
 void finishPurchase(GameRoot& root, const rt::Purchase& purchase) {
-    if (rt::Billing* billing = billingService()) billing->finish(purchase);
-    else root.log("InAppBilling: nothing to finish with");
+    if (rt::Billing* billing = billingService())
+        billing->finish(purchase);
+    else
+        root.log("InAppBilling: nothing to finish with");
 }
 
 void consumePurchase(GameRoot& root, const rt::Purchase& purchase) {
-    if (rt::Billing* billing = billingService()) billing->consume(purchase);
-    else root.log("InAppBilling: nothing to consume with");
+    if (rt::Billing* billing = billingService())
+        billing->consume(purchase);
+    else
+        root.log("InAppBilling: nothing to consume with");
 }
 
 bool isCancelCode(int code) {
@@ -113,7 +123,8 @@ void grantProduct(GameRoot& root, const std::string& productID) {
         storePopup(root, "bought_holidaySpecial_4thoj");
         ownRifle(root, 10);
     }
-    if (productID != iap::kHolidaySpecial) root.GATracking_event("iap", "purchase", product->name, product->priceInDollars);
+    if (productID != iap::kHolidaySpecial)
+        root.GATracking_event("iap", "purchase", product->name, product->priceInDollars);
 }
 
 // A purchase the store says is complete: verified, new, and of a product, it is granted.
@@ -152,7 +163,8 @@ void onRestored(GameRoot& root, const rt::Purchase& purchase) {
     }
     if (!product->consumable) {
         giveRestoredProducts(root, record->productId);
-        if (!transactionGranted(root, record->transactionId)) recordGrantedTransaction(root, record->transactionId);
+        if (!transactionGranted(root, record->transactionId))
+            recordGrantedTransaction(root, record->transactionId);
     } else if (!transactionGranted(root, record->transactionId)) {
         // Bought and never consumed: the player paid and may never have had it.
         giveItemPurchased(root, record->productId, record->transactionId);
@@ -178,17 +190,23 @@ void onPending(GameRoot& root, const rt::Purchase& purchase) {
     if (!transactionGranted(root, record->transactionId))
         giveItemPurchased(root, record->productId, record->transactionId);
     // A consume acknowledges as well; what is kept for good is only acknowledged.
-    if (product->consumable) consumePurchase(root, purchase);
-    else finishPurchase(root, purchase);
+    if (product->consumable)
+        consumePurchase(root, purchase);
+    else
+        finishPurchase(root, purchase);
 }
 
-std::string codeText(const rt::BillingEvent& report) { return " (code " + std::to_string(report.code) + ")"; }
+std::string codeText(const rt::BillingEvent& report) {
+    return " (code " + std::to_string(report.code) + ")";
+}
 
 }  // namespace
 
 std::optional<PurchaseRecord> verifiedRecord(const GameRoot& root, const rt::Purchase& purchase) {
-    std::optional<PurchaseVerifier> verifier = PurchaseVerifier::fromKey(root.GOOGLE_PLAY_INAPP_BILLING_KEY.value_or(""));
-    if (!verifier || !verifier->verify(purchase.signedData, purchase.signature, signatureDigest())) return std::nullopt;
+    std::optional<PurchaseVerifier> verifier =
+        PurchaseVerifier::fromKey(root.GOOGLE_PLAY_INAPP_BILLING_KEY.value_or(""));
+    if (!verifier || !verifier->verify(purchase.signedData, purchase.signature, signatureDigest()))
+        return std::nullopt;
     std::optional<PurchaseRecord> record = readPurchaseRecord(purchase.signedData);
     if (record && record->transactionId.size() > kMaxTransactionIdBytes) return std::nullopt;
     return record;
@@ -205,7 +223,8 @@ void recordGrantedTransaction(GameRoot& root, const std::string& transactionId) 
     rt::List& ids = *root.grantedTransactionIds;
     ids.emplace_back(transactionId);
     if (ids.size() > kMaxGrantedTransactionIds)
-        ids.erase(ids.begin(), ids.begin() + static_cast<std::ptrdiff_t>(ids.size() - kMaxGrantedTransactionIds));
+        ids.erase(ids.begin(),
+                  ids.begin() + static_cast<std::ptrdiff_t>(ids.size() - kMaxGrantedTransactionIds));
 }
 
 rt::List grantedTransactionIdsFromSave(const rt::Value& saved) {
@@ -325,7 +344,8 @@ void consumeValidItems(GameRoot& root, const rt::Purchase& purchase) {
     std::optional<PurchaseRecord> record = verifiedRecord(root, purchase);
     if (!record) return;
     std::optional<ProductInfo> product = productRecord(root, record->productId);
-    if (product && product->consumable && transactionGranted(root, record->transactionId)) consumePurchase(root, purchase);
+    if (product && product->consumable && transactionGranted(root, record->transactionId))
+        consumePurchase(root, purchase);
 }
 
 void resetStoreVisuals(GameRoot&) {}
@@ -335,22 +355,38 @@ void resetStoreVisuals(GameRoot&) {}
 void handleBillingReport(GameRoot& root, const rt::BillingEvent& report) {
     using K = rt::BillingEvent::Kind;
     switch (report.kind) {
-        case K::SetupSucceeded: return setup_successHandler(root, report);
-        case K::SetupFailed: return setup_failureHandler(root, report);
-        case K::ProductsLoaded: return products_loadedHandler(root, report);
-        case K::ProductsFailed: return products_failedHandler(root, report);
-        case K::ProductsInvalid: return product_invalidHandler(root, report);
-        case K::PurchasesUpdated: return purchases_updatedHandler(root, report);
-        case K::PurchaseFailed: return purchase_failedHandler(root, report);
-        case K::FinishSucceeded: return finishPurchase_successHandler(root, report);
-        case K::FinishFailed: return finishPurchase_failedHandler(root, report);
-        case K::ConsumeSucceeded: return consumePurchase_successHandler(root, report);
-        case K::ConsumeFailed: return consumePurchase_failedHandler(root, report);
-        case K::RestoreSucceeded: return restorePurchases_successHandler(root, report);
-        case K::RestoreFailed: return restorePurchases_failedHandler(root, report);
-        case K::PendingLoaded: return getPurchasesCompleteHandler(root, report);
-        case K::PendingFailed: return getPurchasesFailedHandler(root, report);
-        case K::ShouldAddPurchase: return purchaseRequest_shouldAddPurchaseHandler(root, report);
+        case K::SetupSucceeded:
+            return setup_successHandler(root, report);
+        case K::SetupFailed:
+            return setup_failureHandler(root, report);
+        case K::ProductsLoaded:
+            return products_loadedHandler(root, report);
+        case K::ProductsFailed:
+            return products_failedHandler(root, report);
+        case K::ProductsInvalid:
+            return product_invalidHandler(root, report);
+        case K::PurchasesUpdated:
+            return purchases_updatedHandler(root, report);
+        case K::PurchaseFailed:
+            return purchase_failedHandler(root, report);
+        case K::FinishSucceeded:
+            return finishPurchase_successHandler(root, report);
+        case K::FinishFailed:
+            return finishPurchase_failedHandler(root, report);
+        case K::ConsumeSucceeded:
+            return consumePurchase_successHandler(root, report);
+        case K::ConsumeFailed:
+            return consumePurchase_failedHandler(root, report);
+        case K::RestoreSucceeded:
+            return restorePurchases_successHandler(root, report);
+        case K::RestoreFailed:
+            return restorePurchases_failedHandler(root, report);
+        case K::PendingLoaded:
+            return getPurchasesCompleteHandler(root, report);
+        case K::PendingFailed:
+            return getPurchasesFailedHandler(root, report);
+        case K::ShouldAddPurchase:
+            return purchaseRequest_shouldAddPurchaseHandler(root, report);
     }
 }
 
@@ -382,7 +418,8 @@ void products_failedHandler(GameRoot& root, const rt::BillingEvent& report) {
 
 void product_invalidHandler(GameRoot& root, const rt::BillingEvent& report) {
     std::string ids;
-    for (const std::string& id : report.invalidIds) ids += (ids.empty() ? "" : ", ") + id.substr(0, iap::kMaxStoreTextBytes);
+    for (const std::string& id : report.invalidIds)
+        ids += (ids.empty() ? "" : ", ") + id.substr(0, iap::kMaxStoreTextBytes);
     root.log("InAppBilling: invalid products: " + ids);
 }
 
@@ -398,15 +435,20 @@ void purchases_updatedHandler(GameRoot& root, const rt::BillingEvent& report) {
                 break;
             case S::Cancelled:
                 finishPurchase(root, p);
-                if (underWay(root, p.productId)) onPurchaseCancelUniversal(root);
-                else root.log("InAppBilling: cancelled, not under way: " + p.productId);
+                if (underWay(root, p.productId))
+                    onPurchaseCancelUniversal(root);
+                else
+                    root.log("InAppBilling: cancelled, not under way: " + p.productId);
                 break;
             case S::Failed:
             case S::Refunded:
             case S::Removed:
             case S::NotAllowed:
-                if (underWay(root, p.productId)) onPurchaseFailedUniversal(root);
-                else root.log("InAppBilling: " + std::string(rt::purchaseStateText(p.state)) + ": " + p.productId);
+                if (underWay(root, p.productId))
+                    onPurchaseFailedUniversal(root);
+                else
+                    root.log("InAppBilling: " + std::string(rt::purchaseStateText(p.state)) + ": " +
+                             p.productId);
                 finishPurchase(root, p);
                 break;
             case S::Purchasing:
@@ -439,13 +481,17 @@ void purchaseRequest_shouldAddPurchaseHandler(GameRoot& root, const rt::BillingE
     root.log("InAppBilling: the store offers a purchase begun outside the game: " + report.productId);
 }
 
-void consumePurchase_successHandler(GameRoot& root, const rt::BillingEvent&) { root.log("InAppBilling: consumed"); }
+void consumePurchase_successHandler(GameRoot& root, const rt::BillingEvent&) {
+    root.log("InAppBilling: consumed");
+}
 
 void consumePurchase_failedHandler(GameRoot& root, const rt::BillingEvent& report) {
     root.log("InAppBilling: consume failed" + codeText(report));
 }
 
-void restorePurchases_successHandler(GameRoot& root, const rt::BillingEvent&) { root.log("InAppBilling: restored"); }
+void restorePurchases_successHandler(GameRoot& root, const rt::BillingEvent&) {
+    root.log("InAppBilling: restored");
+}
 
 void restorePurchases_failedHandler(GameRoot& root, const rt::BillingEvent& report) {
     root.log("InAppBilling: restore failed" + codeText(report));
@@ -473,14 +519,24 @@ void getPurchasesFailedHandler(GameRoot& root, const rt::BillingEvent& report) {
 
 // ---- The store neighbour.
 
-void InAppStore::setiAPProducts(GameRoot& root) { shell::setiAPProducts(root); }
-void InAppStore::loadInAppBilling(GameRoot& root) { shell::loadInAppBilling(root); }
-void InAppStore::iapCampaignCheck(GameRoot& root) { shell::iapCampaignCheck(root); }
-void InAppStore::buy_iAP(GameRoot& root, const std::string& productID) { shell::buy_iAP(root, productID); }
+void InAppStore::setiAPProducts(GameRoot& root) {
+    shell::setiAPProducts(root);
+}
+void InAppStore::loadInAppBilling(GameRoot& root) {
+    shell::loadInAppBilling(root);
+}
+void InAppStore::iapCampaignCheck(GameRoot& root) {
+    shell::iapCampaignCheck(root);
+}
+void InAppStore::buy_iAP(GameRoot& root, const std::string& productID) {
+    shell::buy_iAP(root, productID);
+}
 void InAppStore::giveItemPurchased(GameRoot& root, const std::string& productID) {
     shell::giveItemPurchased(root, productID);
 }
-void InAppStore::restorePurchases(GameRoot& root) { shell::restorePurchases(root); }
+void InAppStore::restorePurchases(GameRoot& root) {
+    shell::restorePurchases(root);
+}
 void InAppStore::giveRestoredProducts(GameRoot& root, const std::string& productID) {
     shell::giveRestoredProducts(root, productID);
 }

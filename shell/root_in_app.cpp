@@ -29,6 +29,8 @@ void GameRoot::setInAppDefaults() {
     goldPerDollar_baseline = rt::toInt32(amount / dollars);
 }
 
-void GameRoot::setBillingKey() { GOOGLE_PLAY_INAPP_BILLING_KEY = build::kBillingPublicKey; }
+void GameRoot::setBillingKey() {
+    GOOGLE_PLAY_INAPP_BILLING_KEY = build::kBillingPublicKey;
+}
 
 }  // namespace shell

@@ -15,6 +15,7 @@
 #include "runtime/stage/runtime.h"
 #include "runtime/store/save_file.h"
 #include "shell/game_root.h"
+#include "shell/purchases.h"
 #include "shell/records/weapon_handler.h"
 #include "shell/root_state/root_fields.h"
 
@@ -190,6 +191,8 @@ rt::Value loadedValue(const SaveKey& key, const rt::Value& v) {
         case K::Cutscenes: return loadedCutscenes(v);
         case K::TutorialGuides: return loadedGuides(v);
         case K::Scores: return loadedScores(v);
+        // An older save has none: nothing was granted under this rule before.
+        case K::TransactionIds: return grantedTransactionIdsFromSave(v);
         case K::NotReadBack: return false;
         case K::Vibration:
         case K::Saved: break;
@@ -315,6 +318,7 @@ const std::vector<SaveKey>& saveKeys() {
         flag("iap4_campaign"),
         flag("iap5_campaign"),
         flag("iap6_campaign"),
+        kind("grantedTransactionIds", K::TransactionIds),
         kind("saved", K::Saved),
     };
     return keys;

@@ -1,4 +1,4 @@
-// The saved game: the 77 keys of the store "HLV_1", how each maps onto a field of the root, and the
+// The saved game: the 78 keys of the store "HLV_1", how each maps onto a field of the root, and the
 // checks every loaded value passes before the game sees it. The file itself (atomic replace,
 // checksum, backup, files moved aside) is the runtime's SaveFile; this is the game's side of it.
 #pragma once
@@ -36,6 +36,7 @@ enum class SaveKind {
     WrittenTrue,     // "ownSafehouse": always saved true, loaded into its field
     NotReadBack,     // "chestPartsFirstTime": saved from its field, loaded as false
     Vibration,       // "vibrationOn": the opposite of `vibrationOff`
+    TransactionIds,  // "grantedTransactionIds": the store's order ids granted (purchases.h)
     Saved,           // "saved": true, last; read only by getSaveStatus
 };
 
@@ -64,7 +65,7 @@ class SaveLoad {
 public:
     static constexpr const char* kStoreName = "HLV_1";
 
-    // Writes the 77 keys. True once the save is on the disk; false when the platform keeps no
+    // Writes the 78 keys. True once the save is on the disk; false when the platform keeps no
     // save or a step of the write failed (logged; the previous save stands, the next one retries).
     static bool save(rt::DisplayObject& mc);
     // Every key but "saved" into its field, each value checked. False when the store holds no

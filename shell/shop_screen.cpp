@@ -19,13 +19,11 @@ ShopScreen::ShopScreen() {
     });
 }
 
-void registerShopScreen() { rt::ClassRegistry::add<ShopScreen>(ShopScreen::kClass); }
-void unregisterShopScreen() { rt::ClassRegistry::remove(ShopScreen::kClass); }
-
-void GameRoot::enteriAPShopFunc() {
-    playSound("generalButtonTap");
-    // The gold tab; nothing opens where the screen is not on the current frame.
-    if (auto* shop = dynamic_cast<rt::Clip*>(getChildByName("screen_iAP"))) shop->gotoAndStop(2);
+void registerShopScreen() {
+    rt::ClassRegistry::add<ShopScreen>(ShopScreen::kClass);
+}
+void unregisterShopScreen() {
+    rt::ClassRegistry::remove(ShopScreen::kClass);
 }
 
 }  // namespace shell

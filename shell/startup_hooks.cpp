@@ -5,20 +5,4 @@
 
 namespace shell {
 
-// Player bar, currency animations, safehouse buttons and the daily bonus.
-void GameRoot::setDailyBonusAndChestDefaults() {}
-void GameRoot::setSupporterDefaults() {}
-void GameRoot::refreshPlayerBar() {}
-void GameRoot::showEnergyAfterTimeAway() {}
-// Until the streak step exists, the server's weekday is at least kept as the last day played.
-void GameRoot::checkDailyBonus(int32_t currentDay) { _lastDayPlaying = currentDay; }
-
-// Device, orientation, terms prompt and safe deep links.
-void GameRoot::setDeviceDefaults() {}
-void GameRoot::resetClicked() {}
-void GameRoot::setDeepLinkDefaults() {}
-void GameRoot::getDeviceDetails() {}
-void GameRoot::promptTOFPP() {}
-void GameRoot::deepLinkHandler(const std::vector<std::string>&) {}
-
 }  // namespace shell

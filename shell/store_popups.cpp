@@ -26,11 +26,14 @@ constexpr double kCheckMs = 100;
 const rt::EaseCurve kStrongIn{rt::Ease::QuintIn};
 const rt::EaseCurve kLinear{rt::Ease::Linear};
 
-rt::DisplayObject* child(PopupContent& c, const char* name) { return c.getChildByName(name); }
+rt::DisplayObject* child(PopupContent& c, const char* name) {
+    return c.getChildByName(name);
+}
 
 // Texts come from the string table and take the language's font; a button's label lets the press
 // through to the button.
-void setText(GameRoot& root, PopupContent& c, const char* name, const std::string& text, bool buttonLabel = false) {
+void setText(GameRoot& root, PopupContent& c, const char* name, const std::string& text,
+             bool buttonLabel = false) {
     auto* field = dynamic_cast<rt::TextField*>(c.getChildByName(name));
     if (!field) return;
     field->setText(text);
@@ -58,8 +61,10 @@ void showPicture(PopupContent& c, const char* name, const std::string& label) {
     auto* picture = dynamic_cast<rt::Clip*>(child(c, name));
     if (!picture) return;
     picture->setVisible(true);
-    if (!label.empty() && picture->hasLabel(label)) picture->gotoAndStop(label);
-    else picture->gotoAndStop(1);
+    if (!label.empty() && picture->hasLabel(label))
+        picture->gotoAndStop(label);
+    else
+        picture->gotoAndStop(1);
 }
 
 rt::TweenRef tween(PopupScope& scope, PopupContent& c, const char* name, double seconds, rt::PropMap props,
@@ -69,10 +74,13 @@ rt::TweenRef tween(PopupScope& scope, PopupContent& c, const char* name, double 
     rt::TweenOptions options;
     options.ease = ease;
     options.onComplete = std::move(done);
-    return scope.owner().track(rt::Runtime::current().tweens().to(o->shared_from_this(), seconds, std::move(props), options));
+    return scope.owner().track(
+        rt::Runtime::current().tweens().to(o->shared_from_this(), seconds, std::move(props), options));
 }
 
-rt::PropMap scaled(double s) { return {{"scaleX", s}, {"scaleY", s}}; }
+rt::PropMap scaled(double s) {
+    return {{"scaleX", s}, {"scaleY", s}};
+}
 
 // The checks of a celebration: the first one that finds the app in front stops them and starts.
 void whenActive(GameRoot& root, PopupScope& scope, std::function<void()> start) {
@@ -190,9 +198,10 @@ void startSupporterAnim(PopupContent& c, PopupScope& scope) {
               [&c, &scope] { tween(scope, c, "star_left", 0.2, scaled(0.75), kLinear); });
         tween(scope, c, "star_right", 0.6, scaled(1.1), kStrongIn,
               [&c, &scope] { tween(scope, c, "star_right", 0.2, scaled(0.75), kLinear); });
-        tween(scope, c, "ic_banner", 0.6, {{"y", 45}, {"scaleX", 1.2}, {"scaleY", 1.2}}, kStrongIn, [&c, &scope] {
-            tween(scope, c, "ic_banner", 0.2, {{"y", 33}, {"scaleX", 1}, {"scaleY", 1}}, kLinear);
-        });
+        tween(scope, c, "ic_banner", 0.6, {{"y", 45}, {"scaleX", 1.2}, {"scaleY", 1.2}}, kStrongIn,
+              [&c, &scope] {
+                  tween(scope, c, "ic_banner", 0.2, {{"y", 33}, {"scaleX", 1}, {"scaleY", 1}}, kLinear);
+              });
     });
 }
 
@@ -218,7 +227,8 @@ void startGoldCelebrationAnim(PopupContent& c, PopupScope& scope) {
     // goldTweenSequence.
     whenActive(*root, scope, [root, &c, &scope] {
         root->playSound("missionSuccessSound");
-        for (const char* shown : {"title_txt", "ic_gold", "txt1", "txt2"}) tween(scope, c, shown, 0.5, {{"alpha", 1}}, kStrongIn);
+        for (const char* shown : {"title_txt", "ic_gold", "txt1", "txt2"})
+            tween(scope, c, shown, 0.5, {{"alpha", 1}}, kStrongIn);
         tween(scope, c, "spinShine_mc", 0.5, {{"alpha", 0.5}, {"scaleX", 0.8}, {"scaleY", 0.8}}, kStrongIn);
         tween(scope, c, "image_holder", 0.5, scaled(1.1), kStrongIn,
               [&c, &scope] { goldIAPImageTweenComplete(c, scope); });
@@ -269,7 +279,8 @@ const std::vector<std::string>& storePopupKinds() {
     static const std::vector<std::string> kinds = [] {
         std::vector<std::string> k;
         for (const PackageKind& p : packageKinds()) k.emplace_back(p.kind);
-        for (const char* other : {"bought_package4", "bought_gold", "iAPfail", "iAPCancelled", "noGoldMessage"})
+        for (const char* other :
+             {"bought_package4", "bought_gold", "iAPfail", "iAPCancelled", "noGoldMessage"})
             k.emplace_back(other);
         return k;
     }();
@@ -281,9 +292,12 @@ void registerStoreClasses() {
         PopupKinds::add(k.kind, [&k](PopupContent& c, PopupScope& s) { startCelebrationAnim(k, c, s); });
     PopupKinds::add("bought_package4", startSupporterAnim);
     PopupKinds::add("bought_gold", startGoldCelebrationAnim);
-    PopupKinds::add("iAPfail", [](PopupContent& c, PopupScope& s) { notice(c, s, "l14", "l15", "l16", false); });
-    PopupKinds::add("iAPCancelled", [](PopupContent& c, PopupScope& s) { notice(c, s, "l17", "l18", "l16", false); });
-    PopupKinds::add("noGoldMessage", [](PopupContent& c, PopupScope& s) { notice(c, s, "l7", "l9", "l10", true); });
+    PopupKinds::add("iAPfail",
+                    [](PopupContent& c, PopupScope& s) { notice(c, s, "l14", "l15", "l16", false); });
+    PopupKinds::add("iAPCancelled",
+                    [](PopupContent& c, PopupScope& s) { notice(c, s, "l17", "l18", "l16", false); });
+    PopupKinds::add("noGoldMessage",
+                    [](PopupContent& c, PopupScope& s) { notice(c, s, "l7", "l9", "l10", true); });
     registerShopScreen();
 }
 

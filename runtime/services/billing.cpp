@@ -58,7 +58,9 @@ Purchase Purchase::fromSignedData(PurchaseState state, std::string signedData, s
     return p;
 }
 
-Billing::~Billing() { *alive_ = false; }
+Billing::~Billing() {
+    *alive_ = false;
+}
 
 void Billing::attach(BillingLoop loop) {
     loop_ = std::move(loop);

@@ -15,7 +15,18 @@
 namespace rt {
 
 // The store's transaction states, "transaction:purchased" and the rest; any other text is Unknown.
-enum class PurchaseState { Purchased, Restored, Cancelled, Failed, Refunded, Removed, NotAllowed, Purchasing, Deferred, Unknown };
+enum class PurchaseState {
+    Purchased,
+    Restored,
+    Cancelled,
+    Failed,
+    Refunded,
+    Removed,
+    NotAllowed,
+    Purchasing,
+    Deferred,
+    Unknown
+};
 
 PurchaseState purchaseStateFromText(std::string_view text);
 // "transaction:purchased" ... ; Unknown gives "transaction:unknown".
@@ -27,7 +38,7 @@ std::string_view purchaseStateText(PurchaseState state);
 struct Purchase {
     PurchaseState state = PurchaseState::Unknown;
     std::string signedData;
-    std::string signature;  // base64
+    std::string signature;      // base64
     std::string productId;      // "productId"
     std::string transactionId;  // "orderId"
     std::string token;          // "purchaseToken"; what a consume names
@@ -48,7 +59,7 @@ struct BillingEvent {
     enum class Kind {
         SetupSucceeded,
         SetupFailed,
-        ProductsLoaded,    // products
+        ProductsLoaded,  // products
         ProductsFailed,
         ProductsInvalid,   // invalidIds: asked for, unknown to the store
         PurchasesUpdated,  // purchases, each in its state
@@ -59,7 +70,7 @@ struct BillingEvent {
         ConsumeFailed,
         RestoreSucceeded,
         RestoreFailed,
-        PendingLoaded,     // purchases the store still holds
+        PendingLoaded,  // purchases the store still holds
         PendingFailed,
         ShouldAddPurchase  // the store asks to take a purchase begun outside the app
     };

@@ -10,6 +10,7 @@
 #include "backends/headless/host/script_runner.h"
 #include "game_root_fixture.h"
 #include "shell/root_field_commands.h"
+#include "shell/shell_screens.h"
 #include "shell/store_popups.h"
 
 namespace shell::testing {
@@ -20,6 +21,7 @@ protected:
     void TearDown() override {
         rt::ClassRegistry::remove(GameRoot::kSymbol);
         unregisterStoreClasses();
+        unregisterShellScreens();
     }
 };
 

@@ -18,6 +18,7 @@
 #include "runtime/library/library.h"
 #include "runtime/stage/class_registry.h"
 #include "shell/game_root.h"
+#include "shell/shell_screens.h"
 
 namespace shell::testing {
 
@@ -186,6 +187,9 @@ private:
 // A host with the probe as its root, not yet started.
 class GameRootTest : public ::testing::Test {
 protected:
+    // A test that bound every class of the game may have left them bound; the probe's screens
+    // stand as placeholders unless a fixture binds them again.
+    GameRootTest() { unregisterShellScreens(); }
     void TearDown() override { rt::ClassRegistry::remove(GameRoot::kSymbol); }
 
     ProbeRoot& start(ProbeOptions options = {}, rt::HeadlessOptions hostOptions = {}) {

@@ -25,7 +25,6 @@ protected:
         store->setSigner([](const std::string& data) { return storeKey().sign(data); });
         disk = std::make_shared<rt::FakeFileSystem>();
         root = nullptr;
-        carried.reset();
     }
     void buy(const std::string& id, Store::Outcome outcome, int ticks = 4) {
         store->setOutcome(id, std::move(outcome));

@@ -170,7 +170,7 @@ TEST_F(SaveLoadTest, EveryKeyComesBackInTheNextRun) {
     for (const SaveKey& k : saveKeys()) names.insert(std::string(k.name));
     std::set<std::string> stored;
     for (const auto& [k, v] : *file) stored.insert(k);
-    EXPECT_EQ(saveKeys().size(), 77u);
+    EXPECT_EQ(saveKeys().size(), 78u);
     EXPECT_EQ(saveKeys().back().name, "saved");
     EXPECT_EQ(stored, names);
 
@@ -429,6 +429,7 @@ rt::Value emptyValueOf(const SaveKey& key) {
     if (key.name == "scopeID") return "The Huntsman";
     if (key.name == "dprogressArray") return ints({0, 0, 0, 1, 0, 0});
     if (key.name == "dealer_levels") return ints({1, 1, 1, 1, 1});
+    if (key.name == "grantedTransactionIds") return rt::List{};  // nothing granted
     if (key.name == "cutscenes_mainStory")
         return rt::List{cutscene("cutscene_intro", 0, false), cutscene("cutscene_2", 20, false),
                         cutscene("cutscene_3", 30, false)};
@@ -447,7 +448,8 @@ bool kindFits(const SaveKey& key, const rt::Value& v) {
         case SaveKind::RifleRows:
         case SaveKind::IntList:
         case SaveKind::Cutscenes:
-        case SaveKind::Scores: return v.isList();
+        case SaveKind::Scores:
+        case SaveKind::TransactionIds: return v.isList();
         case SaveKind::TutorialGuides: return v.isRecord();
         case SaveKind::Carried: return true;
         case SaveKind::NotReadBack:

@@ -133,7 +133,7 @@ protected:
 };
 
 TEST_F(StartupRunnerTest, AFirstStartHaltsForTheLanguageUntilContResumesIt) {
-    auto halts = run("halt\nframes 100\nhalt\nresume setupComplete\nframes 5\nhalt\nresume cont\n"
+    auto halts = run("halt\nframes 100\nset termsAndppAccepted true\nhalt\nresume setupComplete\nframes 5\nhalt\nresume cont\n"
                      "frames 20\nhalt\nresume cont\n",
                      "halt");
     EXPECT_EQ(halts, (std::vector<nlohmann::json>{"running", "halted for the language", "halted for the language",
@@ -145,12 +145,12 @@ TEST_F(StartupRunnerTest, AFirstStartHaltsForTheLanguageUntilContResumesIt) {
 }
 
 TEST_F(StartupRunnerTest, AChosenLanguageRunsThrough) {
-    EXPECT_EQ(run("frames 50\nset languageChosen true\nframes 20\nhalt\n", "halt"),
+    EXPECT_EQ(run("frames 50\nset languageChosen true\nset termsAndppAccepted true\nframes 20\nhalt\n", "halt"),
               std::vector<nlohmann::json>{"done"});
 }
 
 TEST_F(StartupRunnerTest, AnAppOlderThanTheMinimumStopsAtTheLastStepWithTheNotice) {
-    auto halts = run("frames 50\nset languageChosen true\nframes 6\nset minimumVersionNumber \"9.0.0\"\n"
+    auto halts = run("frames 50\nset languageChosen true\nset termsAndppAccepted true\nframes 6\nset minimumVersionNumber \"9.0.0\"\n"
                      "frames 100\nhalt\nresume setupComplete\nframes 5\nhalt\n",
                      "halt");
     EXPECT_EQ(halts, (std::vector<nlohmann::json>{"halted for good", "halted for good", "halted for good"}));

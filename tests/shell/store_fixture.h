@@ -50,8 +50,6 @@ public:
         language = "en";
         languageChosen = true;
         termsAndppAccepted = true;
-        // The granted ids of the last run, as its save would bring them.
-        if (carried) grantedTransactionIds = *carried;
     }
     bool saveGame() override {
         saves.push_back({grantedTransactionIds.value_or(rt::List{}), store ? store->count("finish") : 0});
@@ -71,7 +69,6 @@ public:
     }
 
     std::string key;
-    std::optional<rt::List> carried;
     rt::ScriptedBilling* store = nullptr;
     std::function<void()> afterSave;
     std::vector<Save> saves;
@@ -96,7 +93,6 @@ protected:
 
     // The next launch: a new host and root on the same store and disk.
     StoreRoot& run(int ticks = kSettled) {
-        if (root) carried = root->saves.empty() ? root->carried : std::optional(root->saves.back().granted);
         root = nullptr;
         host.reset();
         disk->restart();
@@ -105,7 +101,6 @@ protected:
         rt::ClassRegistry::add(GameRoot::kSymbol, [this] {
             auto r = std::make_shared<StoreRoot>();
             r->key = key;
-            r->carried = carried;
             r->store = store.get();
             Neighbours neighbours;
             neighbours.store = std::make_shared<InAppStore>();
@@ -125,7 +120,6 @@ protected:
     std::string key = storeKey().publicKeyBase64();
     std::shared_ptr<rt::FakeFileSystem> disk = std::make_shared<rt::FakeFileSystem>();
     std::shared_ptr<rt::ScriptedBilling> store = std::make_shared<rt::ScriptedBilling>();
-    std::optional<rt::List> carried;
     std::unique_ptr<rt::HeadlessHost> host;
     StoreRoot* root = nullptr;
 };

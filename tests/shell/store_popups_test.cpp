@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "localisation/language_manager.h"
+#include "runtime/stage/event.h"
 #include "runtime/stage/runtime.h"
 #include "runtime/stage/text_field.h"
 #include "shell/popup_content.h"
@@ -175,7 +176,11 @@ TEST_F(StorePopupsTest, TheNoticesAndTheWayIntoTheShop) {
     EXPECT_EQ(played("generalBackButton"), 2u) << "no back sound";
     EXPECT_EQ(root->logged("noGoldMessage cleaned up"), 1u) << "no clean-up";
     // The stand-in shop's back button closes it.
-    tap(60, 60);
+    rt::DisplayObject* back = shop.getChildByName("btn_back");
+    ASSERT_TRUE(back);
+    rt::Event click{rt::events::kClick};
+    click.target = click.currentTarget = back;
+    back->notify(click);
     EXPECT_EQ(shop.currentFrame(), 1);
 }
 

@@ -8,7 +8,9 @@
 
 namespace rt {
 
-ScriptedBilling::Outcome ScriptedBilling::purchased(double delayMs) { return inState(PurchaseState::Purchased, delayMs); }
+ScriptedBilling::Outcome ScriptedBilling::purchased(double delayMs) {
+    return inState(PurchaseState::Purchased, delayMs);
+}
 
 ScriptedBilling::Outcome ScriptedBilling::inState(PurchaseState state, double delayMs) {
     Step s;
@@ -17,7 +19,9 @@ ScriptedBilling::Outcome ScriptedBilling::inState(PurchaseState state, double de
     return {s};
 }
 
-ScriptedBilling::Outcome ScriptedBilling::cancelled(double delayMs) { return failed(kUserCancelled, delayMs); }
+ScriptedBilling::Outcome ScriptedBilling::cancelled(double delayMs) {
+    return failed(kUserCancelled, delayMs);
+}
 
 ScriptedBilling::Outcome ScriptedBilling::failed(int code, double delayMs) {
     Step s;
@@ -51,12 +55,17 @@ ScriptedBilling::Outcome ScriptedBilling::forgedSignature() {
     return o;
 }
 
-void ScriptedBilling::addProduct(StoreProductInfo product) { catalogue_.push_back(std::move(product)); }
+void ScriptedBilling::addProduct(StoreProductInfo product) {
+    catalogue_.push_back(std::move(product));
+}
 
-void ScriptedBilling::setOutcome(const std::string& productId, Outcome outcome) { outcomes_[productId] = std::move(outcome); }
+void ScriptedBilling::setOutcome(const std::string& productId, Outcome outcome) {
+    outcomes_[productId] = std::move(outcome);
+}
 
 size_t ScriptedBilling::count(const std::string& op) const {
-    return static_cast<size_t>(std::count_if(calls_.begin(), calls_.end(), [&](const Call& c) { return c.op == op; }));
+    return static_cast<size_t>(
+        std::count_if(calls_.begin(), calls_.end(), [&](const Call& c) { return c.op == op; }));
 }
 
 size_t ScriptedBilling::count(const std::string& op, const std::string& productId) const {
@@ -121,7 +130,8 @@ void ScriptedBilling::queryProducts(const std::vector<std::string>& ids) {
     BillingEvent invalid;
     invalid.kind = BillingEvent::Kind::ProductsInvalid;
     for (const std::string& id : ids) {
-        auto it = std::find_if(catalogue_.begin(), catalogue_.end(), [&](const StoreProductInfo& p) { return p.id == id; });
+        auto it = std::find_if(catalogue_.begin(), catalogue_.end(),
+                               [&](const StoreProductInfo& p) { return p.id == id; });
         if (it == catalogue_.end()) invalid.invalidIds.push_back(id);
     }
     for (const StoreProductInfo& p : catalogue_)
@@ -151,8 +161,8 @@ void ScriptedBilling::purchase(const std::string& productId, int quantity) {
     double at = 0;
     for (const Step& step : outcome) {
         at += std::max(0.0, step.delayMs);
-        const bool completes =
-            step.kind == Step::Kind::Hold || (step.kind == Step::Kind::Update && step.state == PurchaseState::Purchased);
+        const bool completes = step.kind == Step::Kind::Hold ||
+                               (step.kind == Step::Kind::Update && step.state == PurchaseState::Purchased);
         // The store holds a purchase from the moment it completes, whether or not the app hears.
         if (completes && !held) {
             owned_.push_back(made);
@@ -208,7 +218,8 @@ void ScriptedBilling::restore() {
     if (!owned_.empty()) {
         BillingEvent updated;
         updated.kind = BillingEvent::Kind::PurchasesUpdated;
-        for (const Purchase& p : owned_) updated.purchases.push_back(restate(p, PurchaseState::Restored, false));
+        for (const Purchase& p : owned_)
+            updated.purchases.push_back(restate(p, PurchaseState::Restored, false));
         report(std::move(updated), replyDelayMs_);
     }
     BillingEvent done;

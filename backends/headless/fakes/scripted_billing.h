@@ -41,9 +41,9 @@ public:
     static Outcome cancelled(double delayMs = 0);  // a failure with the first cancel code
     static Outcome failed(int code = kError, double delayMs = 0);
     static Outcome deferredThenPurchased(double laterMs);
-    static Outcome deliveredTwice();               // one transaction reported purchased twice
-    static Outcome heldForNextRun();               // bought, but the report is lost with the app
-    static Outcome forgedSignature();              // purchased, with a spoilt signature
+    static Outcome deliveredTwice();   // one transaction reported purchased twice
+    static Outcome heldForNextRun();   // bought, but the report is lost with the app
+    static Outcome forgedSignature();  // purchased, with a spoilt signature
 
     using Signer = std::function<std::string(const std::string& signedData)>;
 
