@@ -186,7 +186,7 @@ void Container::collectDraw(DrawList& out, const Matrix& m, const ColorTransform
 
 DisplayObject::PointerHit Container::pointerTarget(Point stagePoint, const Matrix& m) {
     // A container that takes nothing itself nor through its children lets the pointer pass through.
-    if (!visible() || (!mouseEnabled() && !mouseChildren())) return {};
+    if (!visible() || (!mouseEnabled() && !mouseChildren()) || m.determinant() == 0) return {};
     for (int i = numChildren() - 1; i >= 0; --i) {
         DisplayObject* ch = children_[i].get();
         PointerHit h = ch->pointerTarget(stagePoint, m * ch->localMatrix());

@@ -78,7 +78,7 @@ bool DisplayObject::hitTestPoint(double sx, double sy, bool shapeFlag) const {
     // Shape test: anything drawn under the point, regardless of mouse settings.
     struct Probe {
         static bool hits(const DisplayObject& o, Point p, const Matrix& m) {
-            if (!o.visible()) return false;
+            if (!o.visible() || m.determinant() == 0) return false;
             if (o.hitsOwnContent(m.inverted().apply(p))) return true;
             if (auto* c = o.asContainer()) {
                 for (auto& ch : c->children())
@@ -161,7 +161,8 @@ void DisplayObject::applyTimelineKey(double x, double y, double sx, double sy, d
 void DisplayObject::collectDraw(DrawList&, const Matrix&, const ColorTransform&) const {}
 
 DisplayObject::PointerHit DisplayObject::pointerTarget(Point stagePoint, const Matrix& m) {
-    if (!visible() || !hitsOwnContent(m.inverted().apply(stagePoint))) return {};
+    // Squashed to nothing (a scale of 0), an object covers no point at all.
+    if (!visible() || m.determinant() == 0 || !hitsOwnContent(m.inverted().apply(stagePoint))) return {};
     return {true, mouseEnabled() ? this : nullptr};
 }
 

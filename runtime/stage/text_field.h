@@ -53,6 +53,11 @@ public:
 
     Rect localBounds() const override { return box(); }
     bool hitsOwnContent(Point local) const override { return box().contains(local); }
+    // A field that takes no pointer events lets them through to what lies beneath (a caption over
+    // a button must not swallow the button's press); one that takes them is their target.
+    PointerHit pointerTarget(Point stagePoint, const Matrix& m) override {
+        return mouseEnabled() ? DisplayObject::pointerTarget(stagePoint, m) : PointerHit{};
+    }
     void collectDraw(DrawList& out, const Matrix& m, const ColorTransform& c) const override;
 
     struct Line {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "runtime/stage/shape.h"
+#include "runtime/stage/text_field.h"
 #include "stage_fixture.h"
 
 namespace rt::test {
@@ -77,6 +78,23 @@ TEST_F(PointerTest, TheFrontMostVisibleObjectIsTheTargetAlphaZeroIncluded) {
     auto dot = put("Dot", "dot", 300, 300);
     EXPECT_EQ(&stage().targetAt({300, 300}), dot.get());
     EXPECT_EQ(&stage().targetAt({291, 291}), &stage());
+}
+
+TEST_F(PointerTest, ACaptionOverAButtonLetsThePressThroughAndNothingSquashedCatchesIt) {
+    auto btn = put("Button", "btn", 0, 0);
+    TextDef d;
+    d.box = {0, 0, 100, 50};
+    auto caption = std::make_shared<TextField>(d);
+    caption->setText("BUY");
+    stage().addChild(caption);  // a sibling on top of the button
+    EXPECT_EQ(stage().targetAt({10, 10}).name(), "face");
+    caption->setMouseEnabled(true);
+    EXPECT_EQ(&stage().targetAt({10, 10}), caption.get());
+    caption->setMouseEnabled(false);
+    auto squashed = put("Box", "squashed", 300, 300);
+    squashed->setScaleX(0);
+    EXPECT_EQ(&stage().targetAt({300, 300}), &stage());
+    EXPECT_EQ(&stage().targetAt({10, 10}), btn->getChildByName("face"));
 }
 
 TEST_F(PointerTest, AClickNeedsPressAndReleaseOnOneTargetAndBubbles) {
