@@ -312,10 +312,7 @@ void giveItemPurchased(GameRoot& root, const std::string& productID, const std::
     grantProduct(root, productID);
     if (!transactionId.empty()) recordGrantedTransaction(root, transactionId);
     root.saveGame();
-    if (root.playerBarOnScreen && root.getChildByName("player_bar")) {
-        root.refreshPlayerBar();
-        // The bar's gold nudge comes with the bar itself.
-    }
+    root.updatePlayerBar_goldAnim();  // the bar's update and gold nudge, when the bar is on the stage
     resetStoreVisuals(root);
 }
 

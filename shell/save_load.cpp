@@ -243,7 +243,7 @@ const std::vector<SaveKey>& saveKeys() {
         text("minimumVersionNumber", 64),
         text("UUID", 64),
         anyInt("_lastDayPlaying"),
-        count("_consecutiveDaysPlaying"),
+        idIn("_consecutiveDaysPlaying", 0, 5, 0),  // a streak outside 0-5 reads as broken
         flag("supporter"),
         text("language", 16),
         flag("languageChosen"),

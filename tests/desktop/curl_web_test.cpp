@@ -92,6 +92,12 @@ public:
         });
         port_ = server_.bind_to_any_port("127.0.0.1");
         if (port_ > 0) thread_ = std::thread([this] { server_.listen_after_bind(); });
+        // A stop() before the thread is serving would be overwritten by its start and the join
+        // would hang: wait (bounded) until it serves.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (port_ > 0 && !server_.is_running() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
+        if (!server_.is_running()) port_ = -1;
     }
     ~Server() {
         {
