@@ -23,7 +23,6 @@ public:
     virtual void updateHostageUI(GameRoot&) {}
     virtual void map_ticker(GameRoot&) {}
     virtual void retry(GameRoot&) {}
-    virtual void cleanUpMoneyAnim(GameRoot&) {}
 };
 
 }  // namespace shell

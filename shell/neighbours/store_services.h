@@ -39,12 +39,7 @@ public:
     virtual void getFreeGold_facebook(GameRoot&) {}
     virtual void getFreeGold_instagram(GameRoot&) {}
     virtual void getFreeGold_twitter(GameRoot&) {}
-    virtual void updatePlayerBar_goldAnim(GameRoot&) {}
     virtual void tellAFriend_popup_reward(GameRoot&) {}
-
-    // The daily bonus.
-    virtual void safeGuard(GameRoot&) {}
-    virtual void simulateDailyBonus(GameRoot&) {}
 };
 
 }  // namespace shell

@@ -30,16 +30,7 @@ protected:
     ~BarTest() override { unregisterShellScreens(); }
 
     PopupRoot& startBarRoot(PopupRootOptions options = {}, rt::HeadlessOptions hostOptions = {}) {
-        rt::ClassRegistry::add(GameRoot::kSymbol, [this, options] {
-            auto root = std::make_shared<PopupRoot>(rec, options);
-            root->setNeighbours({sniping, testHub, store, modes});
-            return root;
-        });
-        host.reset();
-        host = std::make_unique<rt::HeadlessHost>(hostOptions, gameLibrary());
-        auto& root = dynamic_cast<PopupRoot&>(host->start(GameRoot::kSymbol));
-        rec.frame = [&root] { return root.timelineFrame(); };
-        return root;
+        return startPopupRoot(options, std::move(hostOptions), testHub);
     }
     // At the safehouse, the popup idle and the weekday's failure heard.
     PopupRoot& atHub(PopupRootOptions options = {}, rt::HeadlessOptions hostOptions = {}) {

@@ -76,10 +76,13 @@ protected:
             rt::ClassRegistry::remove(c);
     }
 
-    PopupRoot& startPopupRoot(PopupRootOptions options = {}, rt::HeadlessOptions hostOptions = {}) {
-        rt::ClassRegistry::add(GameRoot::kSymbol, [this, options] {
+    // `withHub` stands in for the recording hub when a test needs a hub of its own.
+    PopupRoot& startPopupRoot(PopupRootOptions options = {}, rt::HeadlessOptions hostOptions = {},
+                              std::shared_ptr<HubServices> withHub = nullptr) {
+        std::shared_ptr<HubServices> useHub = withHub ? withHub : std::shared_ptr<HubServices>(hub);
+        rt::ClassRegistry::add(GameRoot::kSymbol, [this, options, useHub] {
             auto root = std::make_shared<PopupRoot>(rec, options);
-            root->setNeighbours({sniping, hub, store, modes});
+            root->setNeighbours({sniping, useHub, store, modes});
             return root;
         });
         host.reset();
