@@ -3,18 +3,23 @@ JOBS     ?= $(shell nproc)
 WERROR   ?= $(or $(HALVANE_WERROR),OFF)
 RELEASE  := build/release
 SANITIZE := build/sanitize
+# The developer build (HALVANE_DEVELOPER_BUILD: developer mode and the debug menu), with the
+# sanitizers. Only the shell and the app read the switch, so that tree builds and tests just those:
+# the layers beneath are the same as in the two player trees above, the build that ships.
+DEVELOPER := build/developer
+DEVELOPER_TARGETS := shell_tests halvane
 CMAKE_FLAGS := -G Ninja -DHALVANE_WERROR=$(WERROR)
 
-.PHONY: deps build build-sanitize run test bench clean
+.PHONY: deps build build-sanitize build-developer run run-developer test bench clean
 
 deps:
 	@scripts/install-deps --desktop || { echo "make: install the packages above, then run make again"; exit 1; }
 
 $(RELEASE)/build.ninja: | deps
-	cmake -S . -B $(RELEASE) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(RELEASE) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHALVANE_DEVELOPER_BUILD=OFF
 
 $(SANITIZE)/build.ninja: | deps
-	cmake -S . -B $(SANITIZE) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DHALVANE_SANITIZE=ON
+	cmake -S . -B $(SANITIZE) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DHALVANE_SANITIZE=ON -DHALVANE_DEVELOPER_BUILD=OFF
 
 build: deps $(RELEASE)/build.ninja
 	cmake --build $(RELEASE) -j $(JOBS)
@@ -22,12 +27,25 @@ build: deps $(RELEASE)/build.ninja
 build-sanitize: deps $(SANITIZE)/build.ninja
 	cmake --build $(SANITIZE) -j $(JOBS)
 
+$(DEVELOPER)/build.ninja: | deps
+	cmake -S . -B $(DEVELOPER) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DHALVANE_SANITIZE=ON -DHALVANE_DEVELOPER_BUILD=ON
+
+build-developer: deps $(DEVELOPER)/build.ninja
+	cmake --build $(DEVELOPER) -j $(JOBS) --target $(DEVELOPER_TARGETS)
+
+# The player build, as it ships.
 run: build
 	$(RELEASE)/halvane
 
-test: build build-sanitize
+run-developer: build-developer
+	$(DEVELOPER)/halvane
+
+# The player build in both trees, then the developer build's shell tests (run as one program: the
+# tree's other test programs are not built, and CTest would ask each of them for its tests).
+test: build build-sanitize build-developer
 	ctest --test-dir $(RELEASE) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(SANITIZE) --output-on-failure -j $(JOBS)
+	$(DEVELOPER)/tests/shell_tests --gtest_brief=1
 
 bench: build
 	@for b in $(RELEASE)/bench/bench_*; do echo "== $$b"; $$b; done

@@ -25,6 +25,7 @@
 #include "runtime/stage/shape.h"
 #include "runtime/stage/stage.h"
 #include "runtime/stage/text_field.h"
+#include "shell/build_settings.h"
 #include "shell/language_fonts.h"
 #include "shell/root_state/root_state.h"
 #include "shell/sound/sound.h"
@@ -248,7 +249,7 @@ int runWindowed(int argc, char** argv) {
                                        [&](rt::Runtime& runtime) { sheet.build(runtime); });
     }
 
-    auto loaded = rt::Library::loadDirectory(library);
+    auto loaded = rt::Library::loadDirectories(shell::build::clipFolders(library));
     if (!loaded.ok()) {
         for (const auto& e : loaded.errors) std::cerr << e << '\n';
         return 2;

@@ -1,18 +1,24 @@
 // The game's entry point: the window, or with `--headless` the scenario runner on the virtual
-// clock, with the game's own lines (root fields: field NAME, fields, set NAME JSON; the start-up
-// halt: halt, resume LABEL; the fake phone store: billing ..., buy ID, restore).
+// clock, with the game's own lines (root fields: field NAME, fields, values NAME..., set NAME JSON;
+// the start-up halt: halt, resume LABEL; popup, mission D N, hosts, stored ...; the fake phone
+// store: billing ..., buy ID, restore).
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "app/desktop_main.h"
 #include "backends/headless/host/headless_host.h"
 #include "backends/headless/host/script_runner.h"
 #include "shell/billing_commands.h"
+#include "shell/build_settings.h"
 #include "shell/game_root.h"
 #include "shell/root_field_commands.h"
+#if HALVANE_DEVELOPER_BUILD
+#include "shell/developer/debug_menu.h"
+#endif
 
 namespace {
 
@@ -38,6 +44,9 @@ int usage(const char* why) {
 int main(int argc, char** argv) {
     // Static registration would be dropped by the linker, so the game's classes are bound here.
     shell::registerClasses();
+#if HALVANE_DEVELOPER_BUILD
+    shell::registerDebugMenu();
+#endif
     bool headless = false;
     for (int i = 1; i < argc; ++i) headless = headless || std::strcmp(argv[i], "--headless") == 0;
     if (!headless) return runWindowed(argc, argv);
@@ -69,26 +78,26 @@ int main(int argc, char** argv) {
         }
     }
 
-    auto loaded = rt::Library::loadDirectory(a.library);
+    auto loaded = rt::Library::loadDirectories(shell::build::clipFolders(a.library));
     if (!loaded.ok()) {
         for (auto& e : loaded.errors) std::cerr << e << '\n';
         return 2;
     }
-    rt::HeadlessHost host(a.host, loaded.library);
+    std::unique_ptr<rt::ScriptRunner> runner;
     try {
-        host.start(a.root);
+        // The runner launches the game itself, so a script can launch it again (`restart`).
+        runner = std::make_unique<rt::ScriptRunner>(rt::ScriptRunner::Launch{a.host, loaded.library, a.root}, std::cout);
     } catch (const std::exception& e) {
         std::cerr << "halvane: " << e.what() << '\n';
         return 2;
     }
-    rt::ScriptRunner runner(host, std::cout);
-    shell::addRootFieldCommands(runner);
-    shell::addBillingCommands(runner);
-    if (a.script.empty()) return runner.run(std::cin, std::cerr);
+    shell::addRootFieldCommands(*runner);
+    shell::addBillingCommands(*runner);
+    if (a.script.empty()) return runner->run(std::cin, std::cerr);
     std::ifstream in(a.script);
     if (!in) {
         std::cerr << "halvane: cannot read " << a.script << '\n';
         return 2;
     }
-    return runner.run(in, std::cerr);
+    return runner->run(in, std::cerr);
 }

@@ -1,14 +1,18 @@
 // Settings of the build: the developer switches and the addresses and ids a release is made with.
-// Nothing saved, downloaded or linked can change them; a developer build passes
-// -DHALVANE_DEV_MODE=1 (and -DHALVANE_SKIP_TUTORIALS=1 to start with every guide and cutscene done).
+// Nothing saved, downloaded or linked can change them; a developer build is configured with
+// -DHALVANE_DEVELOPER_BUILD=ON (and may pass -DHALVANE_SKIP_TUTORIALS=1 to start with every guide
+// and cutscene done).
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#ifndef HALVANE_DEV_MODE
-#define HALVANE_DEV_MODE 0
+// Set by the CMake option HALVANE_DEVELOPER_BUILD, never by hand.
+#ifndef HALVANE_DEVELOPER_BUILD
+#define HALVANE_DEVELOPER_BUILD 0
 #endif
 #ifndef HALVANE_SKIP_TUTORIALS
 #define HALVANE_SKIP_TUTORIALS 0
@@ -33,8 +37,23 @@
 
 namespace shell::build {
 
-inline constexpr bool kDevMode = HALVANE_DEV_MODE != 0;
+inline constexpr bool kDevMode = HALVANE_DEVELOPER_BUILD != 0;
 inline constexpr bool kSkipTutorialsAndCutscenes = HALVANE_SKIP_TUTORIALS != 0;
+
+// The clip folders a build loads for the library folder `folder`: the folder itself and, in a
+// developer build, its sibling "<folder>-developer" when there is one (the debug menu's art, which
+// a player build never reads).
+inline std::vector<std::string> clipFolders(const std::string& folder) {
+    std::vector<std::string> folders{folder};
+    if constexpr (kDevMode) {
+        std::string developer = folder;
+        while (developer.size() > 1 && developer.back() == '/') developer.pop_back();
+        developer += "-developer";
+        std::error_code ec;
+        if (std::filesystem::is_directory(developer, ec)) folders.push_back(developer);
+    }
+    return folders;
+}
 
 // The version the app was released as; the device reports the running build's own.
 inline constexpr const char* kVersionNumber = "1.5.5";
@@ -51,6 +70,8 @@ inline constexpr const char* kGooglePlayReviewLink =
 // The maker's terms of service and privacy policy, opened from the terms notice.
 inline constexpr const char* kTermsOfServiceLink = "https://quenmar.com/terms-of-service";
 inline constexpr const char* kPrivacyPolicyLink = "https://quenmar.com/privacy-policy";
+// The maker's support page, opened from the settings; empty in a build that offers none.
+inline constexpr const char* kSupportLink = "https://quenmar.com/support";
 // What every link that opens the app starts with; anything else is not ours and is ignored.
 inline constexpr const char* kDeepLinkScheme = "halvane4://";
 inline constexpr size_t kDeepLinkMaxLength = 2048;

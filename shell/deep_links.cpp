@@ -11,6 +11,7 @@
 #include "runtime/stage/event.h"
 #include "shell/build_settings.h"
 #include "shell/game_root.h"
+#include "shell/holiday_check.h"
 #include "shell/popup_holder.h"
 #include "shell/version_check.h"
 
@@ -55,7 +56,8 @@ bool linkMayOpenPopup(GameRoot& root, std::string_view kind) {
     if (kind == "specialOffer2")
         return onPhone(root) && root.specialOffer2Active && !root.specialOffer2Ended && root.specialOffer2CurrentTime > 0;
     if (kind == "debug") return build::kDevMode && root.devMode;
-    // The holiday offer's icon has no check of its own yet, so no link can open it.
+    // As the safehouse offers it: on the holiday, the rifle not owned, not declined in this run.
+    if (kind == holiday::kPopupKind) return holiday::offerDue(root);
     return false;
 }
 

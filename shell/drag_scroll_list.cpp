@@ -41,7 +41,7 @@ DragScrollSettings DragScrollSettings::rifleShop() {
 }
 
 DragScrollList::DragScrollList(rt::DisplayObject& list, DragScrollSettings settings)
-    : list_(list), settings_(settings) {}
+    : keep_(list.shared_from_this()), list_(list), settings_(settings) {}
 
 DragScrollList::~DragScrollList() { cleanUp(); }
 
@@ -52,7 +52,7 @@ double DragScrollList::position() const { return list_.tweenGet(prop()); }
 void DragScrollList::setPosition(double v) { list_.tweenSet(prop(), v); }
 
 void DragScrollList::CalcForDragMenu() {
-    cleanUp();
+    cleanUp();  // also hides the blocker, which must not count in the list's own extent
     const bool y = settings_.axis == DragScrollSettings::Axis::Y;
     rt::Stage* stage = list_.stage();
     const double stageExtent = stage ? (y ? stage->stageHeight() : stage->stageWidth()) : (y ? 640 : 1136);
@@ -64,17 +64,23 @@ void DragScrollList::CalcForDragMenu() {
     currentYPos = prevYPos = start_;
     velocity = 0;
 
-    if (settings_.blocker && !blocker_) {
+    if (settings_.blocker) {
+        // Made anew at every set-up: the cover is sized to the contents the list holds now.
+        rt::Container* c = list_.asContainer();
+        if (blocker_ && c && blocker_->parent() == c) c->removeChild(*blocker_);
+        const rt::Rect inner = list_.bounds(&list_);
         auto def = std::make_shared<rt::ShapeDef>();
-        def->box = {settings_.blocker->offsetX, settings_.blocker->offsetY, own.width + 20, own.height + 20};
+        def->box = {settings_.blocker->offsetX, settings_.blocker->offsetY, inner.width + 20, inner.height + 20};
         def->fill = settings_.blocker->tint;
         def->fillAlpha = settings_.blocker->opacity;
         blocker_ = std::make_shared<rt::Shape>(def);
-        if (rt::Container* c = list_.asContainer()) c->addChild(blocker_);
+        blocker_->setVisible(false);
+        if (c) c->addChild(blocker_);
     }
-    showBlocker(false);
 
     owner_.listen(list_, rt::events::kMouseDown, "drag", [this](rt::Event&) { drag(); });
+    // No release comes for a touch the system takes away; losing the app ends the drag instead.
+    owner_.listenApp(rt::AppEvents::Kind::Deactivate, "dropOnCancel", [this](const rt::AppEvents::Event&) { drop(); });
     setPosition(start_ - settings_.slideIn);
     moveTo(start_);
 }
@@ -113,6 +119,7 @@ void DragScrollList::drop() {
     list_.stopDrag();
     if (settings_.blocker) showBlocker(false);
     owner_.clearTimer(regXinterval);
+    regXinterval = 0;
     currentYPos = position();
     if (rt::Stage* stage = list_.stage()) owner_.unlisten(*stage, rt::events::kMouseUp, "drop");
     owner_.unlisten(list_, rt::events::kEnterFrame, "trackX");
@@ -149,6 +156,8 @@ void DragScrollList::cleanUp() {
     myMenuTween.kill();
     owner_.clear();
     myTimeoutEase = regXinterval = 0;
+    // A cover left showing would keep taking the taps of a list that no longer moves.
+    showBlocker(false);
 }
 
 }  // namespace shell

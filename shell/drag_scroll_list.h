@@ -42,6 +42,7 @@ public:
     static constexpr double kSampleMs = 1000;
     static constexpr double kBlockerHideAgainMs = 150;
 
+    // The list keeps its panel alive, so a list that outlives its screen's frame touches nothing freed.
     DragScrollList(rt::DisplayObject& list, DragScrollSettings settings);
     ~DragScrollList();
     DragScrollList(const DragScrollList&) = delete;
@@ -49,6 +50,8 @@ public:
 
     // Bounds from where the list stands now, the press listener, and the slide-in.
     void CalcForDragMenu();
+    // A press on the list starts the drag; a release anywhere, or the app losing the player
+    // (a phone takes the touch away from a game it interrupts), ends it.
     void drag();
     void drop();
     void trackX();
@@ -56,8 +59,8 @@ public:
     void easeOut();
     void easeToStartPoint();
     void easeToStartPointRight();
-    // Stops the press, release and per-frame listeners, the sampling, the tween, the pending
-    // spring-back and the blocker's timers.
+    // Stops the press, release, per-frame and app listeners, the sampling, the tween, the pending
+    // spring-back and the blocker's timers, and hides the blocker.
     void cleanUp();
 
     double startPosition() const { return start_; }
@@ -78,6 +81,7 @@ private:
     void showBlocker(bool on);
     const char* prop() const;
 
+    std::shared_ptr<rt::DisplayObject> keep_;
     rt::DisplayObject& list_;
     DragScrollSettings settings_;
     double start_ = 0;

@@ -2,15 +2,21 @@
 #include "shell/game_root.h"
 
 #include "runtime/stage/class_registry.h"
+#include "shell/credits_screen.h"
+#include "shell/cutscene_stand_in.h"
 #include "shell/hub_stand_in.h"
 #include "shell/language_popups.h"
 #include "shell/popup_holder.h"
 #include "shell/purchases.h"
+#include "shell/rating_prompt.h"
+#include "shell/settings_popup.h"
 #include "shell/shell_screens.h"
+#include "shell/special_offers.h"
 #include "shell/store_popups.h"
 #include "shell/notice_popups.h"
 #include "shell/refill_popups.h"
 #include "shell/terms_prompt.h"
+#include "shell/widgets.h"
 
 namespace shell {
 
@@ -39,10 +45,16 @@ void registerClasses(const Neighbours& neighbours) {
     registerNoticeKinds();
     registerRefillKinds();
     registerLanguageKinds();
+    registerSettingsKind();
+    registerRatingKind();
     registerShellScreens();
+    registerSpecialOfferClasses();
+    registerCreditsScreen();
+    registerWidgetClasses();
     Neighbours n = neighbours;
     if (!n.store) n.store = std::make_shared<InAppStore>();  // the products and purchases
     if (!n.hub) n.hub = std::make_shared<HubStandIn>();      // until the hub's own screens exist
+    if (!n.sniping) n.sniping = std::make_shared<CutsceneStandIn>();  // until the cutscene player exists
     n = n.withDefaults();
     rt::ClassRegistry::add(GameRoot::kSymbol, [n] {
         auto root = std::make_shared<GameRoot>();

@@ -226,6 +226,11 @@ public:
     // The rifle shop's purchase box while it is open, which "noBucks" completes when paid in gold.
     std::weak_ptr<PurchaseBox> purchaseBox;
 
+    // Settings, the rating prompt and the energy refill by video (settings_popup.cpp,
+    // rating_prompt.cpp, video_refill.cpp). The phone's permission for notices, asked each time
+    // the player switches them on; no platform of ours has notices yet, so it asks nothing.
+    virtual void askForNotificationPermission();
+
     // Device, orientation, terms prompt and deep links.
     virtual void setDeviceDefaults();    // step 35
     virtual void resetClicked();         // step 36
@@ -240,6 +245,20 @@ public:
     // The value of one key of the link being handled; the matching parameters of deepLinkArray
     // lose the key in place (deep_links.cpp).
     std::string checkDeepLink(const std::string& str);
+
+    // Tutorial text box, cutscene trigger and the holiday-offer check (text_box.cpp,
+    // cutscene_trigger.cpp, holiday_check.cpp).
+    // An instruction slid in from above the screen to endYPos; it stays until removeTextBoxes.
+    void tutorialTextBox(const std::string& text, double endYPos, double viewLengthSecond);
+    void loadRemovalOfClip(const std::shared_ptr<rt::Clip>& clip);
+    // Takes every box still shown off the screen; with none shown it does nothing.
+    void removeTextBoxes();
+    // Each cutscene due by the first two dealers' progress is marked played; the last one shows.
+    void checkAndPlayCutscenes();
+    // The language is "en", "de" or "sv" and the device's local date is 4 July.
+    bool is4thOfJuly();
+    // The holiday offer at a safehouse arrival, unless declined in this run or the rifle is owned.
+    void check4thJulyAndPopup();
 
     // ---- General functions.
 

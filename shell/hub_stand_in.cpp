@@ -11,7 +11,9 @@
 #include "runtime/stage/runtime.h"
 #include "shell/game_root.h"
 #include "shell/popup_widgets.h"
+#include "shell/rating_prompt.h"
 #include "shell/sound/sound.h"
+#include "shell/special_offers.h"
 
 namespace shell {
 
@@ -21,10 +23,23 @@ void safehouseArrival(GameRoot& root) {
     root.buckContainer = std::make_shared<std::vector<std::shared_ptr<rt::Clip>>>();
     root.goldContainer = std::make_shared<std::vector<std::shared_ptr<rt::Clip>>>();
     root.startupScreen = false;
+    root.check4thJulyAndPopup();
     // Cleared only by the popup's opening: an earlier request of this arrival that shows instead
     // leaves the bonus due for the next one.
     if (root._giveDailyBonus) root.genericPopup("dailyBonus", 0);
+    startSpecialOffers(root);
+    checkRatingPrompt(root);
     root.setSafehouseButtons();
+}
+
+void HubStandIn::gameEntry(GameRoot& root) {
+    screen_.clear();
+    // The entry plays on into the safehouse, however the game came back into the scene; a jump of
+    // the checks below stops it elsewhere, and of their jumps only the last one's frame runs.
+    root.play();
+    if (root.skipTutorialsAndCutscenes) return;
+    root.modes().checkTutorialGuides(root);
+    root.checkAndPlayCutscenes();
 }
 
 void HubStandIn::safehouse(GameRoot& root) {

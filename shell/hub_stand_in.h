@@ -11,6 +11,9 @@ namespace shell {
 
 class HubStandIn : public HubServices {
 public:
+    // The entry step of scene "Game": the tutorial check, then the cutscene trigger (neither when
+    // the build skips them); then the timeline plays on into "safehouse".
+    void gameEntry(GameRoot& root) override;
     void safehouse(GameRoot& root) override;
     void worldMap(GameRoot& root) override;
     void weapons(GameRoot& root) override;
@@ -22,7 +25,7 @@ private:
 };
 
 // The safehouse arrival's part that the shell owns, in the order of the arrival: new lists for the
-// flying icons, the daily-bonus popup while a bonus is due, then the buttons.
+// flying icons, the holiday offer, the daily-bonus popup while a bonus is due, then the buttons.
 void safehouseArrival(GameRoot& root);
 
 // The profile screen "screen_profile": closed on frame 1, open on its frame "profile".

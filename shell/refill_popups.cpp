@@ -13,6 +13,7 @@
 #include "shell/popup_kinds.h"
 #include "shell/popup_scope.h"
 #include "shell/popup_widgets.h"
+#include "shell/video_refill.h"
 
 namespace shell {
 
@@ -115,7 +116,7 @@ void openRefillEnergy(PopupContent& c, PopupScope& scope) {
     GameRoot& root = *c.root();
     if (root.platform != "Desktop Windows") {
         if (root.adsHandler && root.adsHandler->IsRewardedVideoAvailable()) {
-            onClick(c, scope, "watchAd_btn", "watchVideo", [&root] { root.store().watchVideo(root); });
+            onClick(c, scope, "watchAd_btn", "watchVideo", [&c, &scope] { watchVideo(c, scope); });
             widgets::setKey(root, &c, "videoAdbtn_txt", "l2", true);
         } else {
             grey(c, "watchAd_btn");
@@ -128,7 +129,11 @@ void openRefillEnergy(PopupContent& c, PopupScope& scope) {
     }
     onClick(c, scope, "buy_btn", "buyEnergyAttempt", [&root, &c] { buyEnergyAttempt(root, c); });
     widgets::setText(root, &c, "price_txt", std::to_string(root.energyRefillPrice), true);
-    cleansUpItsOwn(scope);
+    // A video's reward is this opening's only while it shows.
+    scope.onCleanUp([&scope, &root] {
+        scope.owner().clear();
+        stopWaitingForVideoReward(root);
+    });
     widgets::setKey(root, &c, "txt1", "l1");
     widgets::setKey(root, &c, "txt2", "l3", true);
     widgets::setKey(root, &c, "txt3", "l3", true);

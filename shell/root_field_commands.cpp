@@ -5,7 +5,11 @@
 #include <cmath>
 #include <limits>
 
+#include "runtime/store/save_file.h"
+#include "shell/popup_holder.h"
+#include "shell/records/dealer_handler.h"
 #include "shell/root_state/root_fields.h"
+#include "shell/save_load.h"
 #include "shell/startup_halt.h"
 
 namespace shell {
@@ -129,6 +133,98 @@ FieldJson resumeLine(GameRoot& root, const std::vector<std::string>& words) {
     if (words.size() != 2) throw std::runtime_error("usage: resume LABEL");
     root.resumeStartup(words[1]);
     return FieldJson{{"resume", words[1]}, {"halt", std::string(startupHaltName(root.startupHalt()))}};
+}
+
+FieldJson valuesLine(const RootState& root, const std::vector<std::string>& words) {
+    takesName(words, "values NAME...");
+    FieldJson values = FieldJson::object();
+    for (size_t i = 1; i < words.size(); ++i) values[words[i]] = fieldValueToJson(read(root, words[i]));
+    return FieldJson{{"values", values}};
+}
+
+FieldJson popupLine(GameRoot& root, const std::vector<std::string>& words) {
+    if (words.size() != 1) throw std::runtime_error("usage: popup");
+    // The holder stands only on the frames that place it; before them nothing can show.
+    auto* holder = dynamic_cast<PopupHolder*>(root.getChildByName("genericPopup1"));
+    PopupScope* scope = holder ? holder->scope() : nullptr;
+    if (!scope || !scope->isOpen()) return FieldJson{{"popup", nullptr}};
+    return FieldJson{{"popup", scope->kind()}};
+}
+
+FieldJson missionLine(const RootState& root, const std::vector<std::string>& words) {
+    if (words.size() != 3) throw std::runtime_error("usage: mission DEALER NUMBER");
+    const double dealer = rt::toNumber(words[1]), number = rt::toNumber(words[2]);
+    if (!(dealer >= 0 && dealer <= 100 && number >= 0 && number <= 1000))
+        throw std::runtime_error("usage: mission DEALER NUMBER");
+    std::shared_ptr<Mission> m;
+    if (root.dealersObject) m = root.dealersObject->getMission(static_cast<int32_t>(dealer), static_cast<int32_t>(number));
+    if (!m) return FieldJson{{"mission", nullptr}};
+    return FieldJson{{"mission",
+                      {{"missionLabel", m->missionLabel},
+                       {"missionTitle", m->missionTitle},
+                       {"missionDistance", m->missionDistance},
+                       {"missionWind", m->missionWind},
+                       {"XPReward", m->XPReward},
+                       {"coinsReward", m->coinsReward}}}};
+}
+
+void hostsLine(GameRoot& root, const std::vector<std::string>& words) {
+    if (words.size() != 3) throw std::runtime_error("usage: hosts CONTENT TIME (- for none)");
+    root.serverHosts.content = words[1] == "-" ? "" : words[1];
+    root.serverHosts.time = words[2] == "-" ? "" : words[2];
+}
+
+namespace {
+rt::SaveFile storeOn(const rt::Services& services) {
+    if (!services.files) throw std::runtime_error("this run has no disk to save on");
+    return rt::SaveFile(*services.files, services.saveFolder, SaveLoad::kStoreName, [] { return std::int64_t{0}; });
+}
+}  // namespace
+
+void StoredEdits::add(const std::vector<std::string>& words, const std::string& rest) {
+    const char* usage = "usage: stored set KEY JSON | stored remove KEY | stored get KEY";
+    if (words.size() < 2) throw std::runtime_error(usage);
+    const std::string& what = words[1];
+    if (what == "remove" && words.size() == 3) {
+        edits_.push_back({Edit::Kind::Remove, words[2], {}});
+    } else if (what == "set" && words.size() >= 4) {
+        const std::string& key = words[2];
+        const size_t at = rest.find(key, rest.find(what) + what.size());
+        FieldJson json = FieldJson::parse(rest.substr(at + key.size()), nullptr, false);
+        if (json.is_discarded()) throw std::runtime_error("not a JSON value: " + rest.substr(at + key.size()));
+        edits_.push_back({Edit::Kind::Set, key, fieldValueFromJson(json)});
+    } else {
+        throw std::runtime_error(usage);
+    }
+}
+
+void StoredEdits::apply(const rt::Services& services) {
+    if (edits_.empty()) return;
+    rt::SaveFile file = storeOn(services);
+    // Edits of a store that is not there start a new one; it holds only what they set.
+    rt::Record keys = file.load().value_or(rt::Record{});
+    for (const Edit& e : edits_) {
+        switch (e.kind) {
+            case Edit::Kind::Remove:
+                keys.erase(e.key);
+                break;
+            case Edit::Kind::Set:
+                keys[e.key] = e.value;
+                break;
+        }
+    }
+    edits_.clear();
+    if (!file.save(keys)) throw std::runtime_error("the store was not written: " + file.lastError());
+}
+
+FieldJson storedGetLine(const rt::Services& services, const std::vector<std::string>& words) {
+    if (words.size() != 3) throw std::runtime_error("usage: stored get KEY");
+    rt::SaveFile file = storeOn(services);
+    std::optional<rt::Record> keys = file.load();
+    FieldJson value = nullptr;
+    if (keys)
+        if (auto it = keys->find(words[2]); it != keys->end()) value = fieldValueToJson(it->second);
+    return FieldJson{{"stored", words[2]}, {"value", value}};
 }
 
 }  // namespace shell

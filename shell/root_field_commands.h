@@ -4,10 +4,18 @@
 //   set NAME JSON    stores the value (null empties the field) and prints it back
 //   halt             prints {"halt": ...}, where the start-up stands ("halted for the language"...)
 //   resume LABEL     the start-up's resume to "cont" or "setupComplete", then the halt line
+//   values NAME...   prints {"values": {NAME: value, ...}}, several fields in one line
+//   popup            prints {"popup": KIND}, the kind the generic popup shows, or null
+//   mission D N      prints dealer D's mission N: label, title, distance, wind, XP and coins
+//   hosts CONTENT TIME   the servers this run asks ("-" for none); give it before step 47
+//   stored set KEY JSON | stored remove KEY
+//                    what the next launch finds in the save store, done at the next `restart`
+//   stored get KEY   prints {"stored": KEY, "value": ...} as the disk holds it now (null: none)
 // Values print as JSON; a real that is not a number prints as the text "NaN" (or "Infinity"). An
 // unknown name, a value of the wrong kind or an object field is a bad line.
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -15,6 +23,7 @@
 #include <nlohmann/json.hpp>
 
 #include "runtime/core/value.h"
+#include "runtime/stage/runtime.h"
 #include "shell/game_root.h"
 
 namespace shell {
@@ -30,6 +39,28 @@ FieldJson fieldsLine(const RootState& root, const std::vector<std::string>& word
 FieldJson setLine(RootState& root, const std::vector<std::string>& words, const std::string& rest);
 FieldJson haltLine(GameRoot& root, const std::vector<std::string>& words);
 FieldJson resumeLine(GameRoot& root, const std::vector<std::string>& words);
+FieldJson valuesLine(const RootState& root, const std::vector<std::string>& words);
+FieldJson popupLine(GameRoot& root, const std::vector<std::string>& words);
+FieldJson missionLine(const RootState& root, const std::vector<std::string>& words);
+void hostsLine(GameRoot& root, const std::vector<std::string>& words);
+
+// The changes a script makes to the save store for the next launch, in the order given.
+class StoredEdits {
+public:
+    // `stored set|remove ...`: kept for the next launch.
+    void add(const std::vector<std::string>& words, const std::string& rest);
+    // Puts them on the run's disk (then none are left), before its root starts.
+    void apply(const rt::Services& services);
+
+private:
+    struct Edit {
+        enum class Kind { Set, Remove } kind;
+        std::string key;
+        rt::Value value;
+    };
+    std::vector<Edit> edits_;
+};
+FieldJson storedGetLine(const rt::Services& services, const std::vector<std::string>& words);
 
 // Adds these lines to a runner (the headless ScriptRunner: a template, so the game does not
 // build on a back end). Each line needs the game's root.
@@ -55,6 +86,24 @@ void addRootFieldCommands(Runner& runner) {
     runner.addCommand("resume", [gameRoot](Runner& r, const std::vector<std::string>& w, const std::string&) {
         r.emit(resumeLine(gameRoot(r), w));
     });
+    runner.addCommand("values", [gameRoot](Runner& r, const std::vector<std::string>& w, const std::string&) {
+        r.emit(valuesLine(gameRoot(r), w));
+    });
+    runner.addCommand("popup", [gameRoot](Runner& r, const std::vector<std::string>& w, const std::string&) {
+        r.emit(popupLine(gameRoot(r), w));
+    });
+    runner.addCommand("mission", [gameRoot](Runner& r, const std::vector<std::string>& w, const std::string&) {
+        r.emit(missionLine(gameRoot(r), w));
+    });
+    runner.addCommand("hosts", [gameRoot](Runner& r, const std::vector<std::string>& w, const std::string&) {
+        hostsLine(gameRoot(r), w);
+    });
+    auto edits = std::make_shared<StoredEdits>();
+    runner.addCommand("stored", [edits](Runner& r, const std::vector<std::string>& w, const std::string& rest) {
+        if (w.size() >= 2 && w[1] == "get") r.emit(storedGetLine(r.host().runtime().services(), w));
+        else edits->add(w, rest);
+    });
+    runner.onRestart([edits](auto& host) { edits->apply(host.runtime().services()); });
 }
 
 }  // namespace shell

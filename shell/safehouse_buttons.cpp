@@ -3,6 +3,8 @@
 // belong to the safehouse and end with its clean-up.
 #include "shell/safehouse_buttons.h"
 
+#include <algorithm>
+#include <memory>
 #include <string>
 
 #include "runtime/stage/event.h"
@@ -30,6 +32,34 @@ const SafehouseButton kButtons[] = {
     {"btn_citymap", &GameRoot::goCity, "l143"},
 };
 
+// Where the developer build's debug button stands, beside the settings button.
+constexpr double kDebugButtonX = 1010, kDebugButtonY = 598;
+
+// The developer build's debug button, put on the safehouse by each arrival (below the popup
+// holders, so a popup covers it) and taken off again by the clean-up or once the root is elsewhere.
+void placeDebugButton(GameRoot& root, rt::Owner& owner) {
+    rt::Runtime& runtime = rt::Runtime::current();
+    if (!runtime.library().find("debug_btn")) return;
+    std::shared_ptr<rt::DisplayObject> button;
+    if (rt::DisplayObject* shown = root.getChildByName("debug_btn")) button = root.childPtr(*shown);
+    if (!button) {
+        button = runtime.instantiate("debug_btn");
+        button->setName("debug_btn");
+        button->setX(kDebugButtonX);
+        button->setY(kDebugButtonY);
+        int below = root.numChildren();
+        for (const char* holder : {"genericPopup1", "bonusPopup_mc"})
+            if (rt::DisplayObject* h = root.getChildByName(holder)) below = std::min(below, root.getChildIndex(*h));
+        root.addChildAt(button, below);
+    }
+    owner.listen(*button, rt::events::kClick, "debug_func", [&root](rt::Event&) { root.debug_func(); });
+    std::weak_ptr<rt::DisplayObject> weak = button;
+    owner.listen(*button, rt::events::kEnterFrame, "debug_btn_away", [&root, weak](rt::Event&) {
+        if (root.currentFrameLabel() == "safehouse") return;
+        if (auto b = weak.lock()) root.removeChild(*b);
+    });
+}
+
 }  // namespace
 
 void openLinkSetting(GameRoot& root, std::string_view url) {
@@ -56,17 +86,18 @@ void GameRoot::setSafehouseButtons() {
     }
     if (platform && *platform == "Android")
         if (rt::DisplayObject* rankings = getChildByName("btn_leaderboard")) rankings->setVisible(false);
-    // The debug menu exists only in a developer build.
-    if (rt::Clip* debug = clipIn(this, "debug_btn")) {
-        const bool shown = build::kDevMode && devMode;
-        debug->setVisible(shown);
-        if (shown) safehouseButtons_.listen(*debug, rt::events::kClick, "debug_func", [this](rt::Event&) { debug_func(); });
+    // The debug menu exists only in a developer build, whose own clips hold its button.
+    if constexpr (build::kDevMode) {
+        if (devMode) placeDebugButton(*this, safehouseButtons_);
     }
 }
 
 void GameRoot::cleanUpSafehouse() {
     setCrashTags("cleanUpSafehouse");
     safehouseButtons_.clear();
+    if constexpr (build::kDevMode) {
+        if (rt::DisplayObject* debug = getChildByName("debug_btn")) removeChild(*debug);
+    }
 }
 
 void GameRoot::goWeapons() {

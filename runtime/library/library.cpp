@@ -134,26 +134,30 @@ LoadResult Library::finish(std::vector<SymbolDef> symbols, std::vector<std::stri
     return result;
 }
 
-LoadResult Library::loadDirectory(const std::string& path) {
+LoadResult Library::loadDirectory(const std::string& path) { return loadDirectories({path}); }
+
+LoadResult Library::loadDirectories(const std::vector<std::string>& folders) {
     namespace fs = std::filesystem;
     constexpr std::string_view kSuffix = ".clips.json";
-    std::error_code ec;
-    std::vector<std::string> names;
-    fs::directory_iterator it(path, ec), end;
-    for (; !ec && it != end; it.increment(ec)) {
-        std::string name = it->path().filename().string();
-        std::error_code typeEc;
-        bool regular = it->is_regular_file(typeEc);
-        if (regular && name.size() > kSuffix.size() && name.ends_with(kSuffix)) names.push_back(name);
-    }
-    if (ec) {
-        LoadResult failed;
-        failed.errors.push_back(clipError(path, "", "", "cannot read the folder: " + ec.message()));
-        return failed;
-    }
-    std::sort(names.begin(), names.end());
     std::vector<std::string> paths;
-    for (const std::string& n : names) paths.push_back((fs::path(path) / n).string());
+    for (const std::string& path : folders) {
+        std::error_code ec;
+        std::vector<std::string> names;
+        fs::directory_iterator it(path, ec), end;
+        for (; !ec && it != end; it.increment(ec)) {
+            std::string name = it->path().filename().string();
+            std::error_code typeEc;
+            bool regular = it->is_regular_file(typeEc);
+            if (regular && name.size() > kSuffix.size() && name.ends_with(kSuffix)) names.push_back(name);
+        }
+        if (ec) {
+            LoadResult failed;
+            failed.errors.push_back(clipError(path, "", "", "cannot read the folder: " + ec.message()));
+            return failed;
+        }
+        std::sort(names.begin(), names.end());
+        for (const std::string& n : names) paths.push_back((fs::path(path) / n).string());
+    }
     return loadFiles(paths);
 }
 

@@ -95,6 +95,8 @@ public:
     static LoadResult loadFiles(const std::vector<std::string>& paths);
     // Every *.clips.json of the folder, in the order of their names.
     static LoadResult loadDirectory(const std::string& path);
+    // The *.clips.json of each folder in turn (each in the order of their names), as one library.
+    static LoadResult loadDirectories(const std::vector<std::string>& paths);
     static LoadResult loadText(std::string_view json, std::string fileName);
     static LoadResult loadTexts(const std::vector<ClipSource>& files);
 

@@ -30,11 +30,6 @@ public:
     virtual void attemptPurchaseChest(GameRoot&) {}
     virtual void attemptPurchaseChest_full(GameRoot&) {}
 
-    // The energy refill popup.
-    virtual void watchVideo(GameRoot&) {}
-    virtual void rewardedVideoFinished_refillEnergy(GameRoot&) {}
-    virtual void buyEnergyAttempt(GameRoot&) {}
-
     // Free gold.
     virtual void getFreeGold_facebook(GameRoot&) {}
     virtual void getFreeGold_instagram(GameRoot&) {}

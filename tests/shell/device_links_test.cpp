@@ -13,14 +13,6 @@
 namespace shell::testing {
 namespace {
 
-void click(rt::DisplayObject* o) {
-    ASSERT_NE(o, nullptr);
-    rt::Event e;
-    e.type = rt::events::kClick;
-    e.target = o;
-    o->dispatchEvent(e);
-}
-
 struct Screen {
     int x, y;
     bool tall, listens;
@@ -166,7 +158,7 @@ TEST_F(LinkTest, OnTheSafehouseOnlyTheHubScreensAndSafePopupsAreReached) {
         {"popup=settings?popup=dailyBonus", "safehouse", ""},
         {"popup=dailyBonus?popup=settings", "safehouse", "settings"},
         {"popup=specialOffer", "safehouse", ""},
-        {"popup=debug", "safehouse", ""},
+        {"popup=debug", "safehouse", build::kDevMode ? "debug" : ""},  // a developer build only
         {"scene=Game?frame=weapons?popup=settings", "weapons", "settings"},
     };
     std::vector<std::string> refused = {"dailyBonus", "noBucks", "goldReward", "bought_gold", "levelUp",

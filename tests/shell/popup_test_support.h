@@ -21,6 +21,15 @@
 
 namespace shell::testing {
 
+// A click on the object, as a tap on it would end.
+inline void click(rt::DisplayObject* o) {
+    ASSERT_NE(o, nullptr);
+    rt::Event e;
+    e.type = rt::events::kClick;
+    e.target = o;
+    o->dispatchEvent(e);
+}
+
 struct PopupRootOptions {
     bool firstStart = false;                 // no save: no language chosen, no terms accepted
     std::function<void(GameRoot&)> onLoad = {};   // after the load of step 56: the save's fields

@@ -14,14 +14,6 @@
 namespace shell::testing {
 namespace {
 
-void click(rt::DisplayObject* o) {
-    ASSERT_NE(o, nullptr);
-    rt::Event e;
-    e.type = rt::events::kClick;
-    e.target = o;
-    o->dispatchEvent(e);
-}
-
 struct SavingRoot : PopupRoot {
     using PopupRoot::PopupRoot;
     bool saveGame() override {

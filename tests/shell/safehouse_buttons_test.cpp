@@ -66,15 +66,16 @@ TEST_F(SafehouseButtonsTest, TheCleanUpUnwiresTheButtonsAndEachArrivalWiresThemA
 }
 
 TEST_F(SafehouseButtonsTest, ThePlatformAndTheBuildDecideWhichButtonsShow) {
-    // A player build has no debug button, whatever the root's field says.
+    // The shared clips have no debug button, whatever the root's field says (a developer build's
+    // own clips bring it: debug_menu_test.cpp).
     PopupRoot& root = atHub({.onLoad = [](GameRoot& r) { r.devMode = true; }});
-    EXPECT_EQ(root.getChildByName("debug_btn")->visible(), build::kDevMode);
+    EXPECT_FALSE(root.getChildByName("debug_btn"));
     EXPECT_TRUE(root.getChildByName("btn_leaderboard")->visible());
     rt::HeadlessOptions android;
     android.manufacturer = "Android";
     PopupRoot& phone = atHub({}, android);
     EXPECT_FALSE(phone.getChildByName("btn_leaderboard")->visible());
-    EXPECT_FALSE(phone.getChildByName("debug_btn")->visible());
+    EXPECT_FALSE(phone.getChildByName("debug_btn"));
     // The tall layout moves the buttons right.
     PopupRoot& tall = atHub({.onLoad = [](GameRoot& r) { r.device = "iPhoneX"; }});
     EXPECT_DOUBLE_EQ(tall.getChildByName("btn_citymap")->x(), 860 + safehouse::kTallShiftX);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game_root_fixture.h"
+#include "shell/build_settings.h"
 #include "shell/sound/look_tables.h"
 #include "shell/root_state/root_fields.h"
 
@@ -34,8 +35,10 @@ const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const std::vector<std::pair<const char*, rt::Value>>& expectedAfterDefaults() {
     static const std::vector<std::pair<const char*, rt::Value>> table = {
         // Build and platform.
-        {"thisVersionNumber", T("1.5.5")}, {"minimumVersionNumber", T("1.5.1")}, {"devMode", B(false)},
-        {"skipTutorialsAndCutscenes", B(false)}, {"getDevJsonFromOne", B(false)}, {"platform", T("Desktop Windows")},
+        // The developer switches are the build's: off in a player build.
+        {"thisVersionNumber", T("1.5.5")}, {"minimumVersionNumber", T("1.5.1")}, {"devMode", B(build::kDevMode)},
+        {"skipTutorialsAndCutscenes", B(build::kSkipTutorialsAndCutscenes)}, {"getDevJsonFromOne", B(false)},
+        {"platform", T("Desktop Windows")},
         {"gameSaved", B(false)}, {"appActive", B(true)}, {"frameRateValue", I(50)},
         {"appStoreLink", T("https://apps.apple.com/app/halvane-4/id6470000000")},
         {"googlePlayStoreLink", T("https://play.google.com/store/apps/details?id=com.quenmar.hlv")},

@@ -140,7 +140,8 @@ TEST_F(StartupRunnerTest, AFirstStartHaltsForTheLanguageUntilContResumesIt) {
                                                   "halted for the language", "running", "done", "done"}));
     auto label = run("print root\nprint root.genericPopup1.genericPopupContent\n", "object");
     ASSERT_EQ(label.size(), 2u);
-    EXPECT_EQ(label[0]["label"], "safehouse");
+    // A fresh game's first entry to "Game" plays the intro; the safehouse follows it.
+    EXPECT_EQ(label[0]["label"], "cutscene_intro");
     EXPECT_EQ(label[1]["label"], "language");
 }
 

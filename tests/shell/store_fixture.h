@@ -76,6 +76,12 @@ public:
     std::vector<std::string> sounds;
 };
 
+// What a launch of StoreTest runs on besides the store and the disk.
+struct StoreLaunch {
+    std::string platform = {};              // the device's manufacturer text; empty: the host's own
+    std::shared_ptr<HubServices> hub = {};  // empty: the hub that does nothing
+};
+
 class StoreTest : public ::testing::Test {
 protected:
     // Long enough for the start-up, the set-up's answer and the product list.
@@ -92,24 +98,26 @@ protected:
     }
 
     // The next launch: a new host and root on the same store and disk.
-    StoreRoot& run(int ticks = kSettled) {
+    StoreRoot& run(int ticks = kSettled, StoreLaunch launch = {}) {
         root = nullptr;
         host.reset();
         disk->restart();
         registerPopupClasses();
         registerStoreClasses();
-        rt::ClassRegistry::add(GameRoot::kSymbol, [this] {
+        rt::ClassRegistry::add(GameRoot::kSymbol, [this, hub = launch.hub] {
             auto r = std::make_shared<StoreRoot>();
             r->key = key;
             r->store = store.get();
             Neighbours neighbours;
             neighbours.store = std::make_shared<InAppStore>();
+            neighbours.hub = hub;
             r->setNeighbours(neighbours);
             return r;
         });
         rt::HeadlessOptions options;
         options.files = disk;
         options.billing = store;
+        if (!launch.platform.empty()) options.manufacturer = launch.platform;
         host = std::make_unique<rt::HeadlessHost>(options, gameLibrary());
         root = &dynamic_cast<StoreRoot&>(host->start(GameRoot::kSymbol));
         host->tick(ticks);

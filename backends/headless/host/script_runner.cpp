@@ -2,6 +2,7 @@
 #include "backends/headless/host/script_runner.h"
 
 #include <cmath>
+#include <cstdio>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -55,7 +56,86 @@ void collectTexts(const DisplayObject& o, ScriptRunner::Json& out) {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(HeadlessHost& host, std::ostream& out) : host_(host), out_(out) {
+ScriptRunner::ScriptRunner(HeadlessHost& host, std::ostream& out) : host_(&host), out_(out) {
+    captureDiagnostics();
+    addCommands();
+}
+
+ScriptRunner::ScriptRunner(Launch launch, std::ostream& out) : host_(nullptr), out_(out), launch_(std::move(launch)) {
+    // The next run finds what this one left on the disk and in the phone store.
+    if (!launch_->options.files) launch_->options.files = std::make_shared<FakeFileSystem>();
+    if (!launch_->options.billing) launch_->options.billing = std::make_shared<ScriptedBilling>();
+    ownHost_ = std::make_unique<HeadlessHost>(launch_->options, launch_->library);
+    host_ = ownHost_.get();
+    captureDiagnostics();
+    addCommands();
+    try {
+        host_->start(launch_->rootSymbol);
+    } catch (...) {
+        DiagLog::setSink(std::move(previousSink_));  // no destructor will
+        throw;
+    }
+}
+
+ScriptRunner::~ScriptRunner() {
+    ownHost_.reset();
+    DiagLog::setSink(std::move(previousSink_));
+}
+
+namespace {
+constexpr const char* kRestartUsage = "restart takes language=CODE, platform=TEXT, screen=WxH, billing=none|store: ";
+}  // namespace
+
+void ScriptRunner::restart(const std::vector<std::string>& words) {
+    if (!launch_) throw LineError("this runner did not launch the game, so it cannot restart it");
+    HeadlessOptions next = launch_->options;
+    for (size_t i = 1; i < words.size(); ++i) {
+        const std::string& w = words[i];
+        const size_t eq = w.find('=');
+        const std::string key = w.substr(0, eq), value = eq == std::string::npos ? "" : w.substr(eq + 1);
+        if (eq == std::string::npos || value.empty())
+            throw LineError(std::string(kRestartUsage) + w);
+        if (key == "language") next.language = value;
+        else if (key == "platform") next.manufacturer = value;
+        else if (key == "screen") {
+            int width = 0, height = 0;
+            char tail = 0;
+            if (std::sscanf(value.c_str(), "%dx%d%c", &width, &height, &tail) != 2 || width <= 0 || height <= 0)
+                throw LineError("screen=WxH: " + value);
+            next.screenWidth = width;
+            next.screenHeight = height;
+        } else if (key == "billing" && (value == "none" || value == "store")) {
+            next.billing->setSupported(value == "store");
+        } else {
+            throw LineError(std::string(kRestartUsage) + w);
+        }
+    }
+    // The device clock goes on from where the last run left it: a relaunch is never earlier.
+    next.epochMs = host_->device().clockMs();
+    host_ = nullptr;
+    ownHost_.reset();
+    next.files->restart();
+    launch_->options = next;
+    diagLines_->clear();
+    ownHost_ = std::make_unique<HeadlessHost>(next, launch_->library);
+    host_ = ownHost_.get();
+    for (auto& hook : restartHooks_) hook(*host_);
+    try {
+        host_->start(launch_->rootSymbol);
+    } catch (const std::exception& e) {
+        throw LineError(std::string("the root did not start: ") + e.what());
+    }
+}
+
+void ScriptRunner::captureDiagnostics() {
+    previousSink_ = DiagLog::setSink([lines = diagLines_, this](std::string_view line) {
+        lines->emplace_back(line);
+        if (previousSink_) previousSink_(line);
+        else std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+    });
+}
+
+void ScriptRunner::addCommands() {
     addCommand("frames", [](ScriptRunner& r, auto& w, auto&) {
         arity(w, 2);
         r.host().tick(static_cast<int>(whole(w[1])));
@@ -144,6 +224,34 @@ ScriptRunner::ScriptRunner(HeadlessHost& host, std::ostream& out) : host_(host),
             throw LineError("web reply|reply-once|fail|silent|requests ...");
         }
     });
+    addCommand("at", [](ScriptRunner& r, auto& w, auto&) {
+        arity(w, 1);
+        Clip* root = r.host().root();
+        if (!root) throw LineError("no root yet");
+        r.emit({{"at", {{"scene", root->currentScene().name}, {"frame", root->currentFrame()}, {"label", root->currentLabel()}}}});
+    });
+    addCommand("visible", [](ScriptRunner& r, auto& w, auto&) {
+        if (w.size() < 2) throw LineError("visible takes one or more paths");
+        Json seen = Json::object();
+        for (size_t i = 1; i < w.size(); ++i) seen[w[i]] = r.resolve(w[i]).visible();
+        r.emit({{"visible", seen}});
+    });
+    addCommand("links", [](ScriptRunner& r, auto& w, auto&) {
+        arity(w, 1);
+        r.emit({{"links", {{"opened", r.host().links().opened()}, {"refused", r.host().links().refused()}}}});
+    });
+    addCommand("throw", [](ScriptRunner& r, auto& w, const std::string& rest) {
+        if (w.size() < 2) throw LineError("throw takes the error's text");
+        r.host().runtime().postTask([text = rest] { throw ScriptError(text); });
+        r.host().tick();
+    });
+    addCommand("logged", [lines = diagLines_](ScriptRunner& r, auto& w, const std::string& rest) {
+        if (w.size() < 2) throw LineError("logged takes the text to look for");
+        int n = 0;
+        for (const std::string& line : *lines) n += line.find(rest) != std::string::npos;
+        r.emit({{"logged", rest}, {"count", n}});
+    });
+    addCommand("restart", [](ScriptRunner& r, auto& w, auto&) { r.restart(w); });
     addCommand("print", [](ScriptRunner& r, auto& w, auto&) {
         arity(w, 2);
         if (w[1] == "tree") {
@@ -162,8 +270,8 @@ void ScriptRunner::addCommand(std::string name, Command command) { commands_[std
 
 void ScriptRunner::emit(const Json& fields) {
     Json line;
-    line["t"] = host_.runtime().nowMs();
-    line["tick"] = host_.runtime().tickCount();
+    line["t"] = host_->runtime().nowMs();
+    line["tick"] = host_->runtime().tickCount();
     for (auto& [k, v] : fields.items()) line[k] = v;
     out_ << line.dump() << '\n';
 }
@@ -176,8 +284,8 @@ DisplayObject& ScriptRunner::resolve(const std::string& path) {
     while (std::getline(in, part, '.')) {
         if (first) {
             first = false;
-            if (part == "stage") at = &host_.stage();
-            else if (part == "root") at = host_.root();
+            if (part == "stage") at = &host_->stage();
+            else if (part == "root") at = host_->root();
             else throw LineError("a path starts at root or stage: " + path);
             if (!at) throw LineError("no root yet");
             continue;

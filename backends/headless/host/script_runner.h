@@ -11,6 +11,16 @@
 //   web reply|reply-once URL STATUS MS BODY   the address answers after MS ms; BODY is a JSON text
 //   web fail URL MS | web silent URL          it fails after MS ms | it never answers (time-out)
 //   web requests                              prints every request sent so far
+//   at                  where the root stands: {"at": {"scene", "frame" (in the scene), "label"}}
+//   visible PATH...     {"visible": {PATH: flag}}, each object's own visibility
+//   links               the addresses the game opened and the ones refused
+//   throw TEXT          an error that nothing catches, raised in the next tick's host events
+//   logged TEXT         how many diagnostic lines of this run so far hold TEXT
+//   restart [language=CODE] [platform=TEXT] [screen=WxH] [billing=none|store]
+//                       the app is killed and launched again on the same disk and phone store, the
+//                       device clock going on; the device keeps what the last launch had unless told
+//                       (billing=none: a device with no phone store). Only a runner that launches
+//                       the game itself can restart it.
 //
 // A PATH is instance names joined by ".", from "root" (the root clip) or "stage". Lines starting
 // with "#" are comments; blank lines are skipped. A bad line stops the run with "line N: ..." (exit code 2).
@@ -19,12 +29,15 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "backends/headless/host/headless_host.h"
+#include "runtime/core/errors.h"
 
 namespace rt {
 
@@ -38,7 +51,20 @@ public:
         using std::runtime_error::runtime_error;
     };
 
+    // What a runner needs to launch the game itself, and launch it again on `restart`.
+    struct Launch {
+        HeadlessOptions options;
+        std::shared_ptr<const Library> library;
+        std::string rootSymbol;
+    };
+
+    // Drives a host made and started by the caller; `restart` is refused.
     ScriptRunner(HeadlessHost& host, std::ostream& out);
+    // Makes the host and starts the root (which may throw, as HeadlessHost::start does).
+    ScriptRunner(Launch launch, std::ostream& out);
+    ~ScriptRunner();
+    ScriptRunner(const ScriptRunner&) = delete;
+    ScriptRunner& operator=(const ScriptRunner&) = delete;
 
     void addCommand(std::string name, Command command);
     // Runs every line; 0 when all ran, 2 at the first bad line (reported on `err`).
@@ -46,7 +72,10 @@ public:
     // Runs one line (no comment handling); throws LineError when it is bad.
     void runLine(const std::string& line);
 
-    HeadlessHost& host() { return host_; }
+    HeadlessHost& host() { return *host_; }
+    // Runs at every restart once the last run has ended and before the next root starts, with
+    // the new host: the moment to change what the next launch finds on the disk.
+    void onRestart(std::function<void(HeadlessHost&)> hook) { restartHooks_.push_back(std::move(hook)); }
     // Prints one JSON line, with "t" and "tick" first.
     void emit(const Json& fields);
     // The object at a path, or throws LineError.
@@ -56,9 +85,20 @@ public:
     static std::string pathOf(const DisplayObject& o);
 
 private:
-    HeadlessHost& host_;
+    void captureDiagnostics();
+    void addCommands();
+    void restart(const std::vector<std::string>& words);
+
+    HeadlessHost* host_;
     std::ostream& out_;
     std::map<std::string, Command, std::less<>> commands_;
+    // Set when the runner launches the game itself.
+    std::optional<Launch> launch_;
+    std::unique_ptr<HeadlessHost> ownHost_;
+    std::vector<std::function<void(HeadlessHost&)>> restartHooks_;
+    // The diagnostic lines of the run so far; the previous sink still gets every line.
+    std::shared_ptr<std::vector<std::string>> diagLines_ = std::make_shared<std::vector<std::string>>();
+    DiagLog::Sink previousSink_;
 };
 
 }  // namespace rt

@@ -1,0 +1,28 @@
+// The 4 July offer of the holiday rifle: who may see it (players in English, German or Swedish, on
+// the device's own 4 July) and whether it is on offer now. The popup itself is the store's.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "runtime/services/device.h"
+
+namespace shell {
+
+class GameRoot;
+
+namespace holiday {
+
+// The rifle on offer: the eleventh of wpnObjectArray, "Amendment II".
+inline constexpr size_t kRifleIndex = 10;
+inline constexpr const char* kPopupKind = "4thofjuly";
+
+bool isHolidayLanguage(std::string_view language);
+bool isHolidayDate(const rt::LocalDate& date);
+
+// The holiday, all eleven rifles known, the holiday rifle not owned and the offer not declined in
+// this run: what the safehouse and a link both ask before they open the offer.
+bool offerDue(GameRoot& root);
+
+}  // namespace holiday
+}  // namespace shell
