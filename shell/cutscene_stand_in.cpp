@@ -19,8 +19,10 @@ void CutsceneStandIn::initiateCutscene(GameRoot& root) {
     root.setCrashTags("initiateCutscene");
     cleanUpCutscenes();
     if (rt::Audio* audio = rt::Runtime::current().services().audio) stopAllSounds(root, *audio);
-    if (rt::Clip* skip = widgets::clipIn(&root, "btn_skip"))
+    if (rt::Clip* skip = widgets::clipIn(&root, "btn_skip")) {
         cutscene_.listen(*skip, rt::events::kClick, "skipCutscene", [this, &root](rt::Event&) { skipCutscene(root); });
+        widgets::setKey(root, skip, "txt", "l497", true);  // "SKIP"
+    }
     root.GATracking_event("cinematic", "start", root.currentLabel());
 }
 
