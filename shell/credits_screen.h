@@ -47,7 +47,7 @@ private:
     std::unique_ptr<DragScrollList> list_;
 };
 
-// Binds the class to the symbol `screen_credits`.
+// Binds the class to the clip `credits_holder`, the root's `screen_credits`.
 void registerCreditsScreen();
 void unregisterCreditsScreen();
 

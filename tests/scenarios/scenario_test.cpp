@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -45,9 +46,24 @@ std::string readAll(const fs::path& p) {
     return s.str();
 }
 
+// This program's own scratch folder, gone when it ends: other trees run these tests on the same
+// machine at the same time, and a shared file name would let one run read or run another's file.
+struct Scratch {
+    fs::path dir = fs::path(::testing::TempDir()) / ("halvane_scenarios." + std::to_string(getpid()));
+    Scratch() { fs::create_directories(dir); }
+    ~Scratch() {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+};
+const fs::path& scratch() {
+    static const Scratch s;
+    return s.dir;
+}
+
 // The app as a player of the scenario would start it; stderr (the diagnostic log) goes to a file.
 RunResult runScript(const fs::path& script) {
-    const fs::path errFile = fs::path(::testing::TempDir()) / (script.stem().string() + ".stderr");
+    const fs::path errFile = scratch() / (script.stem().string() + ".stderr");
     const std::string cmd = quoted(HALVANE_BINARY) + " --headless --script " + quoted(script.string()) +
                             " --library " + quoted(HALVANE_SOURCE_DIR "/assets/clips") + " --root GameRoot 2>" +
                             quoted(errFile.string());
@@ -163,9 +179,11 @@ TEST(ScenarioLines, AnUnknownPathOrFieldFailsWithItsLineNumber) {
         {"print root.nothing.below\n", "line 1: no object nothing in root.nothing.below"},
         {"visible root.blackSquare_left root.blackSquare_middle\n", "line 1: no object blackSquare_middle in root.blackSquare_middle"},
         {"restart colour=red\n", "line 1: restart takes language=CODE, platform=TEXT, screen=WxH, billing=none|store: colour=red"},
+        {"restart screen=99999999999x640\n", "line 1: screen=WxH: 99999999999x640"},
+        {"restart screen=1136x640x2\n", "line 1: screen=WxH: 1136x640x2"},
     };
     for (const Case& c : cases) {
-        const fs::path script = fs::path(::testing::TempDir()) / "bad_line.script";
+        const fs::path script = scratch() / "bad_line.script";
         std::ofstream(script) << c.script;
         RunResult run = runScript(script);
         EXPECT_EQ(run.status, 2) << c.script;

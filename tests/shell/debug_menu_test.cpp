@@ -191,7 +191,7 @@ TEST_F(DebugMenuTest, HeldEditorsStepEachFrameAndStopAtTheirLimits) {
         int frames;
         int32_t (*read)(GameRoot&);
         int32_t expected;
-        const char* field;  // the editor's field, showing the value; none for the wanted counter
+        const char* field;  // the editor's field, showing the value
     } cases[] = {
         {"money_btn_minus", [](GameRoot& r) { r.money = 1250; }, 12, [](GameRoot& r) { return r.money; }, 50, "money_txt"},
         {"money_btn_minus", [](GameRoot& r) { r.money = 1250; }, 13, [](GameRoot& r) { return r.money; }, 0, "money_txt"},

@@ -2,6 +2,7 @@
 #include "backends/headless/host/script_runner.h"
 
 #include <cmath>
+#include <charconv>
 #include <cstdio>
 #include <istream>
 #include <ostream>
@@ -98,10 +99,16 @@ void ScriptRunner::restart(const std::vector<std::string>& words) {
         if (key == "language") next.language = value;
         else if (key == "platform") next.manufacturer = value;
         else if (key == "screen") {
+            // Two whole numbers of at most 5 digits around an "x", and nothing else.
             int width = 0, height = 0;
-            char tail = 0;
-            if (std::sscanf(value.c_str(), "%dx%d%c", &width, &height, &tail) != 2 || width <= 0 || height <= 0)
-                throw LineError("screen=WxH: " + value);
+            const char* end = value.data() + value.size();
+            auto [xAt, widthError] = std::from_chars(value.data(), end, width);
+            const bool ok = widthError == std::errc{} && xAt != end && *xAt == 'x' && xAt - value.data() <= 5 &&
+                            [&] {
+                                auto [heightEnd, heightError] = std::from_chars(xAt + 1, end, height);
+                                return heightError == std::errc{} && heightEnd == end && end - xAt - 1 <= 5;
+                            }();
+            if (!ok || width <= 0 || height <= 0) throw LineError("screen=WxH: " + value);
             next.screenWidth = width;
             next.screenHeight = height;
         } else if (key == "billing" && (value == "none" || value == "store")) {
