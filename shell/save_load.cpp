@@ -343,8 +343,12 @@ rt::Record SaveLoad::keysOf(const RootState& root) {
             case K::Saved: v = true; break;
             case K::Vibration: v = !root.vibrationOff; break;
             // Until this activation's time answer, `serverTimeStamp` is only the device's guess:
-            // the save keeps the saved time it read, so a wrong clock cannot move the time away.
-            case K::SavedTime: v = root.serverTimeKnown ? root.serverTimeStamp : root.savedTimeStamp; break;
+            // the save keeps the saved time it read, so a wrong clock cannot move the time away. A
+            // game that has none yet (a first run saved before any answer) takes the guess, or the
+            // next launch would count the time away from 1970.
+            case K::SavedTime:
+                v = root.serverTimeKnown || !(root.savedTimeStamp > 0) ? root.serverTimeStamp : root.savedTimeStamp;
+                break;
             case K::Energy: v = rt::toInt32(root.energy.toNumber()); break;
             default: v = fieldValue(root, key.name);
         }

@@ -223,6 +223,16 @@ TEST_F(SaveLoadTest, TheSavedTimeMovesOnlyWithAKnownTime) {
     next.serverTimeKnown = true;
     ASSERT_TRUE(next.saveGame());
     EXPECT_EQ((*storedKeys())["savedTimeStamp"], rt::Value(kSaveTime + 999));
+
+    // A new game saved before its first answer has no saved time to keep: the device's guess
+    // stands in, so the next launch does not count the time away from 1970.
+    for (double none : {0.0, std::numeric_limits<double>::quiet_NaN()}) {
+        next.savedTimeStamp = none;
+        next.serverTimeKnown = false;
+        next.serverTimeStamp = kSaveTime + 5;
+        ASSERT_TRUE(next.saveGame());
+        EXPECT_EQ((*storedKeys())["savedTimeStamp"], rt::Value(kSaveTime + 5));
+    }
 }
 
 // What every activation reads back: the save flag, the saved time with the two counters, and the

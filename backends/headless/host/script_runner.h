@@ -85,6 +85,9 @@ public:
     static std::string pathOf(const DisplayObject& o);
 
 private:
+    // Puts this runner's sink in front of the diagnostic log's; the destructor puts the previous
+    // one back. The sink is the process's one, so runners must end in the reverse order of their
+    // making (as they do on the stack).
     void captureDiagnostics();
     void addCommands();
     void restart(const std::vector<std::string>& words);
