@@ -1,7 +1,7 @@
 // What a busy frame costs the desktop renderer in software: 300 shapes (turned, scaled, tinted,
 // translucent) and 50 text runs on the 1136 x 640 stage. The counter is the frame's time as a share
 // of one 20 ms tick; below 1 the game keeps up even without a graphics card. On this renderer the
-// shapes go as rows of pixels (StageRenderer::ShapeFill::Rows).
+// shapes are cut into rows of pixels the renderer fills itself (StageRenderer::ShapeFill::Pixels).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 

@@ -8,6 +8,10 @@
 #include <cmath>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "backends/desktop/ttf_text_metrics.h"
 #include "backends/desktop/vertex_color.h"
 
@@ -24,7 +28,37 @@ double cross(Point o, Point a, Point b) { return (a.x - o.x) * (b.y - o.y) - (a.
 int pixelIndex(double v) {
     if (!(v > -1e6)) v = -1e6;
     if (!(v < 1e6)) v = 1e6;
-    return static_cast<int>(std::ceil(v - 0.5));
+    // ceil without a library call: the conversion drops the fraction toward zero.
+    const double t = v - 0.5;
+    const int i = static_cast<int>(t);
+    return i < t ? i + 1 : i;
+}
+
+// What SDL leaves of a pixel under a translucent row: each byte of `d` times keep / 255 rounded
+// down, plus the row's premultiplied colour `src` (the sum stays within a byte). n / 255 for n up
+// to 255 * 255 is (n + 1 + (n >> 8)) >> 8, which four pixels at a time can compute in 16 bits.
+void blendSpan(uint32_t* p, size_t count, uint32_t src, uint32_t keep) {
+    size_t k = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
+    const __m128i keep16 = _mm_set1_epi16(static_cast<short>(keep));
+    const __m128i add = _mm_set1_epi32(static_cast<int>(src));
+    const auto part = [&](__m128i v) {
+        const __m128i n = _mm_mullo_epi16(v, keep16);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(n, one), _mm_srli_epi16(n, 8)), 8);
+    };
+    for (; k + 4 <= count; k += 4) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k));
+        const __m128i kept = _mm_packus_epi16(part(_mm_unpacklo_epi8(d, zero)), part(_mm_unpackhi_epi8(d, zero)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + k), _mm_add_epi8(kept, add));
+    }
+#endif
+    for (; k < count; ++k) {
+        const uint32_t d = p[k];
+        p[k] = (((d >> 24) * keep / 255 + (src >> 24)) << 24) |
+               (((d >> 16 & 0xFF) * keep / 255 + (src >> 16 & 0xFF)) << 16) |
+               (((d >> 8 & 0xFF) * keep / 255 + (src >> 8 & 0xFF)) << 8) | ((d & 0xFF) * keep / 255 + (src & 0xFF));
+    }
 }
 
 // A script that divides by zero can leave a NaN in a matrix; such an item is not drawn at all.
@@ -37,7 +71,11 @@ bool finite(const Matrix& m) {
 StageRenderer::StageRenderer(SDL_Renderer* renderer, FontSet& fonts)
     : renderer_(renderer), fonts_(&fonts), texts_(renderer, fonts) {
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) shapeFill_ = ShapeFill::Rows;
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) shapeFill_ = ShapeFill::Pixels;
+}
+
+StageRenderer::~StageRenderer() {
+    if (layer_) SDL_DestroyTexture(layer_);
 }
 
 Letterbox StageRenderer::letterboxFor(int windowWidth, int windowHeight) const {
@@ -65,6 +103,7 @@ void StageRenderer::draw(const DrawList& list) {
     SDL_RenderFillRect(renderer_, &clip);
     SDL_RenderSetClipRect(renderer_, &clip);
     clip_ = clip;
+    stageUntouched_ = true;
 
     const Matrix toOutput = box.stageToOutput();
     for (const DrawItem& item : list.items) {
@@ -73,10 +112,13 @@ void StageRenderer::draw(const DrawList& list) {
             if (item.shape) addShape(item, toOutput);
         } else {
             flushShapes();
+            endShapeRun();
             drawText(item, toOutput);
+            stageUntouched_ = false;
         }
     }
     flushShapes();
+    endShapeRun();
     SDL_RenderSetClipRect(renderer_, nullptr);
     meshes_.endFrame();
 }
@@ -106,7 +148,7 @@ void StageRenderer::useBlend(bool blend) {
 }
 
 void StageRenderer::addTriangles(const std::vector<Point>& triangles, const Matrix& m, SDL_Color color) {
-    if (shapeFill_ == ShapeFill::Rows) {
+    if (shapeFill_ != ShapeFill::Triangles) {
         // Two triangles on one diagonal (a, b, c) and (a, c, d), as strokes come, go as their quad
         // when it is convex: half the rows, and no seam between them to cut twice.
         for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
@@ -138,7 +180,7 @@ void StageRenderer::addTriangles(const std::vector<Point>& triangles, const Matr
 void StageRenderer::addConvex(const std::vector<Point>& outline, const Matrix& m, SDL_Color color) {
     placed_.clear();
     for (const Point& p : outline) placed_.push_back(m.apply(p));
-    if (shapeFill_ == ShapeFill::Rows) {
+    if (shapeFill_ != ShapeFill::Triangles) {
         addRows(placed_, color);
         return;
     }
@@ -213,14 +255,90 @@ void StageRenderer::flushShapes() {
         batch_.clear();
     }
     if (!rows_.empty()) {
-        const SDL_Color& c = rowColor_;
-        SDL_SetRenderDrawBlendMode(renderer_, c.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRectsF(renderer_, rows_.data(), static_cast<int>(rows_.size()));
         ++stats_.geometryCalls;
         stats_.rows += rows_.size();
+        if (shapeFill_ == ShapeFill::Pixels) {
+            runRows_.insert(runRows_.end(), rows_.begin(), rows_.end());
+            runColors_.push_back({rowColor_, runRows_.size()});
+        } else {
+            fillRects(rows_, rowColor_);
+        }
         rows_.clear();
     }
+}
+
+void StageRenderer::fillRects(std::span<const SDL_FRect> rects, SDL_Color c) {
+    SDL_SetRenderDrawBlendMode(renderer_, c.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRectsF(renderer_, rects.data(), static_cast<int>(rects.size()));
+}
+
+// Reading the output back and copying the layer in cost about three passes over the stage; SDL
+// takes about as long for one row as for a few hundred pixels of a pass.
+void StageRenderer::endShapeRun() {
+    if (runRows_.empty()) return;
+    const size_t worthReading = static_cast<size_t>(clip_.w) * static_cast<size_t>(clip_.h) / 256;
+    if (!((stageUntouched_ || runRows_.size() >= worthReading) && fillLayer())) {
+        size_t begin = 0;
+        for (const RunColor& run : runColors_) {
+            fillRects(std::span(runRows_).subspan(begin, run.end - begin), run.color);
+            begin = run.end;
+        }
+    }
+    runRows_.clear();
+    runColors_.clear();
+}
+
+// The rows as SDL fills them into 32-bit pixels: opaque ones replace the pixel, translucent ones
+// add their colour premultiplied by alpha to (255 - alpha) / 255 of what is there, each channel
+// rounded down, alpha included.
+bool StageRenderer::fillLayer() {
+    if (!layer_ || layerWidth_ != clip_.w || layerHeight_ != clip_.h) {
+        if (layer_) SDL_DestroyTexture(layer_);
+        layer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, clip_.w, clip_.h);
+        layerWidth_ = clip_.w, layerHeight_ = clip_.h;
+        if (!layer_) return false;
+        SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+    }
+    void* bytes = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(layer_, nullptr, &bytes, &pitch) != 0) return false;
+    auto* pixels = static_cast<uint32_t*>(bytes);
+    const auto stride = static_cast<size_t>(pitch) / 4;
+    const auto width = static_cast<size_t>(clip_.w);
+    if (stageUntouched_) {
+        const uint32_t stage = 0xFF000000u | (stageColor_ & 0xFFFFFF);
+        for (int y = 0; y < clip_.h; ++y) SDL_memset4(pixels + static_cast<size_t>(y) * stride, stage, width);
+    } else if (SDL_RenderReadPixels(renderer_, &clip_, SDL_PIXELFORMAT_ARGB8888, bytes, pitch) != 0) {
+        SDL_UnlockTexture(layer_);
+        return false;
+    }
+
+    size_t begin = 0;
+    for (const RunColor& run : runColors_) {
+        const SDL_Color c = run.color;
+        const uint32_t a = c.a, keep = 255 - a;
+        const uint32_t argb = a << 24 | uint32_t(c.r * a / 255) << 16 | uint32_t(c.g * a / 255) << 8 |
+                              uint32_t(c.b * a / 255);
+        for (size_t i = begin; i < run.end; ++i) {
+            const SDL_FRect& r = runRows_[i];
+            const auto x = static_cast<size_t>(r.x - clip_.x), w = static_cast<size_t>(r.w);
+            const auto y0 = static_cast<size_t>(r.y - clip_.y), y1 = y0 + static_cast<size_t>(r.h);
+            for (size_t y = y0; y < y1; ++y) {
+                uint32_t* p = pixels + y * stride + x;
+                if (a == 255) {
+                    std::fill_n(p, w, argb);
+                } else {
+                    blendSpan(p, w, argb, keep);
+                }
+            }
+        }
+        begin = run.end;
+    }
+    SDL_UnlockTexture(layer_);
+    SDL_RenderCopy(renderer_, layer_, nullptr, &clip_);
+    ++stats_.layerCopies;
+    return true;
 }
 
 void StageRenderer::drawText(const DrawItem& item, const Matrix& toOutput) {

@@ -26,10 +26,17 @@ public:
     // it blends, so there the renderer cuts shapes into one-pixel rows itself and sends rectangles,
     // which SDL fills directly, row by row. Both cover the pixels whose centres lie inside the shape
     // (SDL moves triangle corners to whole pixels first; rows keep them where they are).
-    enum class ShapeFill { Triangles, Rows };
+    // SDL spends far longer on each short row than on its pixels, so Pixels fills the same rows
+    // into a stage-sized layer of the renderer's own and copies that in once: always for the
+    // shapes under the first text, and later where enough rows come between two texts to pay for
+    // reading the output back (a few rows go to SDL as rectangles, as with Rows).
+    enum class ShapeFill { Triangles, Rows, Pixels };
 
-    // Rows on a software renderer, triangles on any other.
+    // Pixels on a software renderer, triangles on any other.
     StageRenderer(SDL_Renderer* renderer, FontSet& fonts);
+    ~StageRenderer();
+    StageRenderer(const StageRenderer&) = delete;
+    StageRenderer& operator=(const StageRenderer&) = delete;
 
     ShapeFill shapeFill() const { return shapeFill_; }
     void setShapeFill(ShapeFill fill) { shapeFill_ = fill; }
@@ -47,6 +54,7 @@ public:
         size_t geometryCalls = 0;  // shape draw calls, of triangles or of rows
         size_t rows = 0;           // rectangles sent for shapes
         size_t textDraws = 0;
+        size_t layerCopies = 0;    // shape runs filled into the layer (ShapeFill::Pixels)
     };
     const Stats& lastFrame() const { return stats_; }
     const ShapeMeshCache& meshes() const { return meshes_; }
@@ -61,6 +69,9 @@ private:
     void useBlend(bool blend);
     void drawText(const DrawItem& item, const Matrix& toOutput);
     void flushShapes();
+    void endShapeRun();
+    void fillRects(std::span<const SDL_FRect> rects, SDL_Color color);
+    bool fillLayer();
 
     SDL_Renderer* renderer_;
     FontSet* fonts_;
@@ -72,6 +83,16 @@ private:
     bool batchBlends_ = true;  // opaque runs are drawn without blending, at about twice the speed
     std::vector<SDL_FRect> rows_;  // pending rows in whole pixels, all in rowColor_
     SDL_Color rowColor_{};
+    // ShapeFill::Pixels: the rows since the last text, with where each colour's rows end.
+    struct RunColor {
+        SDL_Color color;
+        size_t end;
+    };
+    std::vector<SDL_FRect> runRows_;
+    std::vector<RunColor> runColors_;
+    bool stageUntouched_ = false;  // nothing drawn yet on the stage colour, so no read back
+    SDL_Texture* layer_ = nullptr;
+    int layerWidth_ = 0, layerHeight_ = 0;
     std::vector<double> rowLeft_, rowRight_;
     std::vector<Point> placed_, cut_;
     uint32_t stageColor_ = 0xFFFFFF;

@@ -118,7 +118,8 @@ TEST(StageRenderer, TheStageIsLetterboxedWithBlackBars) {
 // The rows a software renderer gets cover the pixels the triangles cover: the same shapes, turned,
 // scaled and translucent, drawn both ways differ only along their edges (SDL puts triangle corners
 // on whole pixels, the rows keep them where they are), never inside, across a seam or by a gap.
-TEST(StageRenderer, RowsCoverWhatTrianglesCover) {
+// One of each kind, filled and outlined.
+std::vector<ShapeDef> everyKind() {
     std::vector<ShapeDef> shapes;
     for (ShapeKind kind :
          {ShapeKind::Rect, ShapeKind::RoundRect, ShapeKind::Ellipse, ShapeKind::Poly, ShapeKind::Polyline}) {
@@ -135,6 +136,11 @@ TEST(StageRenderer, RowsCoverWhatTrianglesCover) {
         s.lineWidth = 3;
         shapes.push_back(s);
     }
+    return shapes;
+}
+
+TEST(StageRenderer, RowsCoverWhatTrianglesCover) {
+    const std::vector<ShapeDef> shapes = everyKind();
     DrawList list;
     for (int i = 0; i < 15; ++i) {
         ColorTransform c;
@@ -172,6 +178,57 @@ TEST(StageRenderer, RowsCoverWhatTrianglesCover) {
     EXPECT_EQ(farOff, 0);
     EXPECT_EQ(triangles.stage().lastFrame().rows, 0u);
     EXPECT_GT(rows.stage().lastFrame().rows, 0u);
+}
+
+// The layer must land exactly where SDL's rectangles would, blended the same to the last bit,
+// whether it starts from the stage colour or from what text drew before it, and on a letterboxed
+// output. Between the texts: a crowd of shapes (read back into the layer), then a lone one (sent
+// as rectangles).
+TEST(StageRenderer, PixelsDrawWhatRowsDraw) {
+    const std::vector<ShapeDef> shapes = everyKind();
+    DrawList list;
+    const auto crowd = [&](int first) {
+        for (int i = first; i < first + 15; ++i) {
+            ColorTransform c;
+            if (i % 3 == 1) c.alphaMultiplier = 0.3 + 0.1 * (i % 5);
+            if (i % 4 == 2) c.greenOffset = 120, c.redMultiplier = 0.5;
+            list.items.push_back(shapeItem(shapes[i % 5],
+                                           Matrix::compose(100 + 190 * (i % 6), 100 + 150 * (i % 4),
+                                                           1.2 + 0.2 * (i % 4), 0.9 + 0.3 * (i % 3), 23.0 * i),
+                                           c));
+        }
+    };
+    ColorTransform half;
+    half.alphaMultiplier = 0.5;
+    crowd(0);
+    list.items.push_back(textItem("Halvane", textStyle("Arial", 60, 0x202020), {0, 0, 400, 90},
+                                  Matrix::compose(300, 250, 1, 1, 0)));
+    crowd(7);
+    list.items.push_back(textItem("Halvane", textStyle("Arial", 60, 0x20a020), {0, 0, 400, 90},
+                                  Matrix::compose(500, 300, 1, 1, 10), half));
+    list.items.push_back(shapeItem(shapes[2], Matrix::compose(560, 330, 1, 1, 0), half));
+
+    OffscreenStage rows(1300, 700), pixels(1300, 700);
+    ASSERT_TRUE(rows.ready() && pixels.ready());
+    EXPECT_EQ(pixels.stage().shapeFill(), StageRenderer::ShapeFill::Pixels);  // on a software renderer
+    rows.stage().setShapeFill(StageRenderer::ShapeFill::Rows);
+    for (uint32_t stage : {0xFFFFFFu, 0x336699u}) {
+        rows.stage().setStageColor(stage);
+        pixels.stage().setStageColor(stage);
+        rows.draw(list);
+        pixels.draw(list);
+        int differ = 0;
+        for (int y = 0; y < 700; ++y) {
+            for (int x = 0; x < 1300; ++x) {
+                const Rgb a = rows.at(x, y), b = pixels.at(x, y);
+                differ += a.r != b.r || a.g != b.g || a.b != b.b;
+            }
+        }
+        EXPECT_EQ(differ, 0) << "stage " << std::hex << stage;
+        EXPECT_EQ(pixels.stage().lastFrame().layerCopies, 2u);
+        EXPECT_EQ(rows.stage().lastFrame().layerCopies, 0u);
+        EXPECT_EQ(pixels.stage().lastFrame().rows, rows.stage().lastFrame().rows);
+    }
 }
 
 TEST(StageRenderer, TextDrawsInItsColourAndTransformInsideItsBox) {
