@@ -25,12 +25,30 @@ inline rt::TextField* textIn(const rt::Container* parent, std::string_view name)
     return parent ? dynamic_cast<rt::TextField*>(parent->getChildByName(name)) : nullptr;
 }
 
-// A text in the loaded language's font; a button's label lets a press through to its button.
+// A one-line label too wide for its box steps its size down, to 60% of the field's own at the
+// least, so that a long language keeps it on its button. The next text starts again from the
+// field's own size.
+inline void fitLabel(rt::TextField& field) {
+    if (field.wordWrap() || field.autoSize() != rt::AutoSize::None) return;
+    const double full = field.defaultTextFormat().size;
+    const double room = field.box().width - 4;  // the 2 px gutter either side
+    for (double size = full; field.textWidth() > room && size - 1 >= full * 0.6;) {
+        rt::TextFormat smaller;
+        smaller.size = --size;
+        field.setTextFormat(smaller);
+    }
+}
+
+// A text in the loaded language's font; a button's label lets a press through to its button and
+// shrinks to fit it.
 inline void setText(GameRoot& root, rt::TextField* field, std::string_view text, bool buttonLabel = false) {
     if (!field) return;
     field->setText(text);
     root.adjustTextField(*field);
-    if (buttonLabel) field->setMouseEnabled(false);
+    if (buttonLabel) {
+        field->setMouseEnabled(false);
+        fitLabel(*field);
+    }
 }
 
 inline void setText(GameRoot& root, const rt::Container* parent, std::string_view name, std::string_view text,
