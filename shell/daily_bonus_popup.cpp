@@ -8,7 +8,6 @@
 #include "shell/daily_bonus.h"
 #include "shell/game_root.h"
 #include "shell/popup_content.h"
-#include "shell/popup_holder.h"
 #include "shell/popup_kinds.h"
 #include "shell/popup_scope.h"
 #include "shell/popup_widgets.h"
@@ -127,7 +126,7 @@ struct DailyBonusPopup {
 
     void collect() {
         root.setCrashTags("popup: dailyBonus - collect");
-        if (PopupHolder* h = content.holder()) h->closeThisWindowFunction();
+        content.closeThisWindow();
     }
 
     // The payment is here, so a popup that ends in any way pays the day it showed exactly once.

@@ -13,6 +13,7 @@
 #include "shell/game_root.h"
 #include "shell/holiday_check.h"
 #include "shell/popup_holder.h"
+#include "shell/special_offers.h"
 #include "shell/version_check.h"
 
 namespace shell {
@@ -22,8 +23,6 @@ namespace {
 bool isHubScreen(const std::string& label) {
     return label == "safehouse" || label == "worldMap" || label == "weapons";
 }
-
-bool onPhone(GameRoot& root) { return root.platform == "iOS" || root.platform == "Android"; }
 
 bool holderIdle(GameRoot& root, const char* name) {
     auto* h = dynamic_cast<PopupHolder*>(root.getChildByName(name));
@@ -52,9 +51,10 @@ bool linkMayActNow(GameRoot& root) {
 
 bool linkMayOpenPopup(GameRoot& root, std::string_view kind) {
     if (kind == "settings") return true;
-    if (kind == "specialOffer") return onPhone(root) && root.specialOfferCurrentTime > 0;
+    if (kind == "specialOffer") return specialOffersOnThisPlatform(root) && root.specialOfferCurrentTime > 0;
     if (kind == "specialOffer2")
-        return onPhone(root) && root.specialOffer2Active && !root.specialOffer2Ended && root.specialOffer2CurrentTime > 0;
+        return specialOffersOnThisPlatform(root) && root.specialOffer2Active && !root.specialOffer2Ended &&
+               root.specialOffer2CurrentTime > 0;
     if (kind == "debug") return build::kDevMode && root.devMode;
     // As the safehouse offers it: on the holiday, the rifle not owned, not declined in this run.
     if (kind == holiday::kPopupKind) return holiday::offerDue(root);

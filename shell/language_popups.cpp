@@ -13,7 +13,6 @@
 #include "runtime/stage/runtime.h"
 #include "shell/game_root.h"
 #include "shell/popup_content.h"
-#include "shell/popup_holder.h"
 #include "shell/popup_kinds.h"
 #include "shell/popup_scope.h"
 #include "shell/popup_widgets.h"
@@ -67,10 +66,6 @@ void pickLanguage(PopupContent& c, const char* code) {
     if (root.langManager) root.langManager->loadLanguage(std::string_view(code));
 }
 
-void closeByHolder(PopupContent& c) {
-    if (PopupHolder* h = c.holder()) h->closeThisWindowFunction();
-}
-
 // DONE of "languageChange", and of "language" whenever the start-up is not waiting on it: the
 // dealer levels go onto the rebuilt missions here, since no start-up step will do it.
 void confirmLang3(PopupContent& c, const Chooser& chooser) {
@@ -78,7 +73,7 @@ void confirmLang3(PopupContent& c, const Chooser& chooser) {
     root.language = chooser.loadedLanguage;
     root.loadedLang();
     root.adjustDealerAttributes();
-    closeByHolder(c);
+    c.closeThisWindow();
 }
 
 void confirmLang2(PopupContent& c, const Chooser& chooser) {
@@ -92,7 +87,7 @@ void confirmLang2(PopupContent& c, const Chooser& chooser) {
     root.loadedLang();
     // Step 58 applies the dealer levels once to what was just rebuilt.
     root.resumeStartup("cont");
-    closeByHolder(c);
+    c.closeThisWindow();
 }
 
 void openChooser(PopupContent& c, PopupScope& scope, bool change) {

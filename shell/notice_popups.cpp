@@ -9,7 +9,7 @@
 #include "runtime/stage/runtime.h"
 #include "shell/game_root.h"
 #include "shell/popup_content.h"
-#include "shell/popup_holder.h"
+#include "shell/popup_controls.h"
 #include "shell/popup_kinds.h"
 #include "shell/popup_scope.h"
 #include "shell/popup_widgets.h"
@@ -28,23 +28,10 @@ constexpr std::array<GoldPack, 6> kGoldPacks = {{
     {"com.quenmar.hlv.vaultofgold", 3000},
 }};
 
-rt::DisplayObject* shownButton(PopupContent& c, const char* name) {
-    rt::DisplayObject* b = c.getChildByName(name);
-    if (b) b->setVisible(true);
-    return b;
-}
-
-// A button that closes through the holder: the kind's clean-up and the back sound.
-void closesThePopup(PopupContent& c, PopupScope& scope, const char* name) {
-    if (rt::DisplayObject* b = shownButton(c, name))
-        scope.owner().listen(*b, rt::events::kClick, "closeThisWindow", [&c](rt::Event&) {
-            if (PopupHolder* h = c.holder()) h->closeThisWindowFunction();
-        });
-}
-
-void cleansUpItsOwn(PopupScope& scope) {
-    scope.onCleanUp([&scope] { scope.owner().clear(); });
-}
+using controls::cleansUpItsOwn;
+using controls::closesThePopup;
+using controls::showGrey;
+using controls::shown;
 
 void openEnergyReceived(PopupContent& c, PopupScope& scope) {
     GameRoot& root = *c.root();
@@ -68,7 +55,7 @@ void openUpdate(PopupContent& c, PopupScope& scope) {
     widgets::setKey(root, &c, "title_txt", "l4");
     widgets::setKey(root, &c, "txt", "l5");
     widgets::setKey(root, &c, "txt33", "l6", true);
-    if (rt::DisplayObject* b = shownButton(c, "btn"))
+    if (rt::DisplayObject* b = shown(c, "btn"))
         scope.owner().listen(*b, rt::events::kClick, "updateGame", [&root](rt::Event&) { updateGame(root); });
     scope.onCleanUp([&root] { root.log("popup: update - cleanUpPopup"); });
 }
@@ -106,8 +93,8 @@ void openNoGold(PopupContent& c, PopupScope& scope) {
     GameRoot& root = *c.root();
     // The chosen pack's id lives as long as this opening.
     auto productID = std::make_shared<std::string>();
-    shownButton(c, "buy_btn");
-    if (rt::Clip* no = widgets::clipIn(&c, "no_btn"); no && no->hasLabel("grey")) no->gotoAndStop("grey");
+    shown(c, "buy_btn");
+    showGrey(c, "no_btn");
     closesThePopup(c, scope, "no_btn");
     if (rt::DisplayObject* cover = c.getChildByName("processing_cover")) cover->setVisible(false);
     calcGoldPackageToBuy(c, scope, *productID);

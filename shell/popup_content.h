@@ -23,6 +23,8 @@ public:
     // The clean-up of the kind shown, for handlers that hand over to another kind. Runs once per
     // opening; later calls do nothing.
     void cleanUpPopup();
+    // Closes the popup as its close buttons do: the kind's clean-up, the back sound, the idle frame.
+    void closeThisWindow();
     // Returns the holder to its idle frame without the clean-up, after the tap sound; no kind wires
     // it to a control.
     void closeWindow(rt::Event& evt);

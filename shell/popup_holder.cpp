@@ -164,6 +164,10 @@ void PopupContent::cleanUpPopup() {
     if (PopupScope* s = scope()) s->cleanUp();
 }
 
+void PopupContent::closeThisWindow() {
+    if (PopupHolder* h = holder()) h->closeThisWindowFunction();
+}
+
 void PopupContent::closeWindow(rt::Event&) {
     if (PopupScope* s = scope())
         if (rt::DisplayObject* btn = getChildByName("confirm_btn")) s->owner().unlisten(*btn, rt::events::kClick, "closeWindow");

@@ -4,10 +4,9 @@
 
 #include <string>
 
-#include "runtime/stage/event.h"
 #include "shell/game_root.h"
 #include "shell/popup_content.h"
-#include "shell/popup_holder.h"
+#include "shell/popup_controls.h"
 #include "shell/popup_kinds.h"
 #include "shell/popup_scope.h"
 #include "shell/popup_widgets.h"
@@ -46,14 +45,9 @@ void noRate(GameRoot& root, PopupContent& c) {
 // The answer, then the holder's close (its back sound; the clean-up has already run).
 void answerButton(PopupContent& c, PopupScope& scope, const char* name, const char* key,
                   void (*answer)(GameRoot&, PopupContent&)) {
-    rt::DisplayObject* b = c.getChildByName(name);
-    if (!b) return;
-    b->setVisible(true);
-    GameRoot* r = c.root();
-    PopupContent* content = &c;
-    scope.owner().listen(*b, rt::events::kClick, key, [r, content, answer](rt::Event&) {
-        answer(*r, *content);
-        if (PopupHolder* h = content->holder()) h->closeThisWindowFunction();
+    controls::onClick(c, scope, name, key, [&c, answer] {
+        answer(*c.root(), c);
+        c.closeThisWindow();
     });
 }
 
@@ -68,7 +62,7 @@ void openRateGame(PopupContent& c, PopupScope& scope) {
     widgets::setKey(root, &c, "txt4", "l43", true);
     answerButton(c, scope, "yes_btn", "goRate", goRate);
     answerButton(c, scope, "later_btn", "noRate", noRate);
-    scope.onCleanUp([&scope] { scope.owner().clear(); });
+    controls::cleansUpItsOwn(scope);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "shell/ads_handler.h"
 #include "shell/game_root.h"
 #include "shell/popup_content.h"
+#include "shell/popup_controls.h"
 #include "shell/popup_holder.h"
 #include "shell/popup_kinds.h"
 #include "shell/popup_scope.h"
@@ -37,29 +38,10 @@ const PowerUp kPowerUps[] = {
      &RootState::powerup_power_price},
 };
 
-void onClick(PopupContent& c, PopupScope& scope, const char* name, const char* key, std::function<void()> fn) {
-    rt::DisplayObject* b = c.getChildByName(name);
-    if (!b) return;
-    b->setVisible(true);
-    scope.owner().listen(*b, rt::events::kClick, key, [fn = std::move(fn)](rt::Event&) { fn(); });
-}
-
-void closeButton(PopupContent& c, PopupScope& scope, const char* name) {
-    onClick(c, scope, name, "closeThisWindow", [&c] {
-        if (PopupHolder* h = c.holder()) h->closeThisWindowFunction();
-    });
-}
-
-void grey(PopupContent& c, const char* name) {
-    if (rt::Clip* b = widgets::clipIn(&c, name)) {
-        b->setVisible(true);
-        if (b->hasLabel("grey")) b->gotoAndStop("grey");
-    }
-}
-
-void cleansUpItsOwn(PopupScope& scope) {
-    scope.onCleanUp([&scope] { scope.owner().clear(); });
-}
+using controls::cleansUpItsOwn;
+using controls::closesThePopup;
+using controls::onClick;
+using controls::showGrey;
 
 // A purchase made: the payment sound, and the holder straight back to idle.
 void paid(GameRoot& root, PopupContent& c) {
@@ -119,7 +101,7 @@ void openRefillEnergy(PopupContent& c, PopupScope& scope) {
             onClick(c, scope, "watchAd_btn", "watchVideo", [&c, &scope] { watchVideo(c, scope); });
             widgets::setKey(root, &c, "videoAdbtn_txt", "l2", true);
         } else {
-            grey(c, "watchAd_btn");
+            showGrey(c, "watchAd_btn");
             widgets::setKey(root, &c, "videoAdbtn_txt", "l112", true);
         }
     }
@@ -143,10 +125,10 @@ void openRefillEnergy(PopupContent& c, PopupScope& scope) {
 void openBuyKind(PopupContent& c, PopupScope& scope, const char* title, const char* item, const char* noField,
                  int32_t price, std::function<void()> buy) {
     GameRoot& root = *c.root();
-    grey(c, "no_btn");
+    showGrey(c, "no_btn");
     widgets::setText(root, &c, "price_txt", std::to_string(price), true);
     onClick(c, scope, "buy_btn", "buy", std::move(buy));
-    closeButton(c, scope, "no_btn");
+    closesThePopup(c, scope, "no_btn");
     widgets::setKey(root, &c, "txt1", title);
     if (item) widgets::setKey(root, &c, "txt2", item);
     widgets::setKey(root, &c, noField, "l39", true);
@@ -155,7 +137,7 @@ void openBuyKind(PopupContent& c, PopupScope& scope, const char* title, const ch
 
 void openAlreadyFull(PopupContent& c, PopupScope& scope) {
     GameRoot& root = *c.root();
-    closeButton(c, scope, "confirm_btn");
+    closesThePopup(c, scope, "confirm_btn");
     widgets::setKey(root, &c, "txt1", "l50");
     widgets::setKey(root, &c, "txt2", "l51");
     widgets::setKey(root, &c, "txt3", "l52", true);

@@ -22,10 +22,6 @@ using widgets::textIn;
 
 constexpr uint32_t kOrange = 0xFF9900;  // red 255, green 153, blue 0
 
-void closeThroughHolder(PopupContent& content) {
-    if (PopupHolder* h = content.holder()) h->closeThisWindowFunction();
-}
-
 void openLevelUpRewardScreen(PopupContent& content, PopupScope& scope) {
     GameRoot* root = content.root();
     if (!root) return;
@@ -33,7 +29,7 @@ void openLevelUpRewardScreen(PopupContent& content, PopupScope& scope) {
     if (button)
         scope.owner().listen(*button, rt::events::kClick, "closeLevelUpRewardScreen", [&content, root](rt::Event&) {
             root->setCrashTags("popup: levelUpRewardScreen - closeLevelUpRewardScreen");
-            closeThroughHolder(content);
+            content.closeThisWindow();
         });
     widgets::setKey(*root, &content, "levelUpTitle_txt", "l58");
     widgets::setKey(*root, &content, "txt2", "l401");
@@ -60,7 +56,7 @@ void openNoBucks(PopupContent& content, PopupScope& scope) {
     if (!shortage) {
         // Only a request no purchase makes gets here: nothing to buy, so the button only closes.
         if (confirm)
-            scope.owner().listen(*confirm, rt::events::kClick, "buyWithGold", [&content](rt::Event&) { closeThroughHolder(content); });
+            scope.owner().listen(*confirm, rt::events::kClick, "buyWithGold", [&content](rt::Event&) { content.closeThisWindow(); });
         return;
     }
     const std::string firstText = root->getString("l12") + " ";
@@ -90,7 +86,7 @@ void openNoBucks(PopupContent& content, PopupScope& scope) {
         std::shared_ptr<PurchaseBox> purchase = box.lock();
         // The rifle shop has gone: nothing is taken and nothing granted.
         if (!purchase) {
-            closeThroughHolder(content);
+            content.closeThisWindow();
             return;
         }
         // Every buck goes into the purchase, the gold pays the rest.
@@ -111,7 +107,7 @@ void openNoEnergyMessage(PopupContent& content, PopupScope& scope) {
     widgets::setKey(*root, &content, "txt1", "l80");
     widgets::setKey(*root, &content, "txt2", "l8", true);
     if (rt::DisplayObject* confirm = content.getChildByName("confirm_btn"))
-        scope.owner().listen(*confirm, rt::events::kClick, "closeThisWindow", [&content](rt::Event&) { closeThroughHolder(content); });
+        scope.owner().listen(*confirm, rt::events::kClick, "closeThisWindow", [&content](rt::Event&) { content.closeThisWindow(); });
     scope.onCleanUp([root] { root->log("popup: noEnergyMessage cleaned up"); });
 }
 

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "localisation/language_manager.h"
-#include "runtime/stage/event.h"
 #include "shell/device_hooks.h"
 #include "shell/build_settings.h"
 #include "shell/game_root.h"
 #include "shell/popup_content.h"
+#include "shell/popup_controls.h"
 #include "shell/popup_kinds.h"
 #include "shell/popup_scope.h"
 #include "shell/popup_widgets.h"
@@ -129,13 +129,9 @@ void openSettings(PopupContent& c, PopupScope& scope) {
 
     GameRoot* r = &root;
     PopupContent* content = &c;
-    for (const Control& control : kControls) {
-        rt::DisplayObject* o = c.getChildByName(control.name);
-        if (!o) continue;
-        o->setVisible(true);
-        scope.owner().listen(*o, rt::events::kClick, control.key,
-                             [r, content, handler = control.handler](rt::Event&) { handler(*r, *content); });
-    }
+    for (const Control& control : kControls)
+        controls::onClick(c, scope, control.name, control.key,
+                          [r, content, handler = control.handler] { handler(*r, *content); });
     scope.onCleanUp([r, &scope] {
         r->setCrashTags("popup: settings - cleanUpPopup");
         scope.owner().clear();

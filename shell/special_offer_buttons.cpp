@@ -32,10 +32,9 @@ void SpecialOfferButton::refreshButton() {
     }
     own_.clear();  // one update at a time
     setVisible(true);
-    widgets::setText(*root, this, "time_txt", offerCountdownText(*root, offerSecondsLeft(*root, offer_)));
-    if (offer_.number == 2) placeBesideOffer1(*root);
+    showTimeCount();
     own_.listen(*this, rt::events::kClick, "goSpecialOffer", [this](rt::Event&) { goSpecialOffer(); });
-    mySpecialOfferTimer_ = own_.setInterval([this] { showTimeCount(); }, kUpdateMs);
+    own_.setInterval([this] { showTimeCount(); }, kUpdateMs);
     own_.listen(*this, rt::events::kRemovedFromStage, "cleanup_special1", [this](rt::Event&) { cleanup_special1_func(); });
 }
 
@@ -57,12 +56,11 @@ void SpecialOfferButton::goSpecialOffer() {
     GameRoot* root = gameRoot();
     if (!root) return;
     root->playSound("generalButtonTap");
-    root->genericPopup(offer_.kind, offer_.number == 1 ? root->specialOfferCurrentTime : 0);
+    root->genericPopup(offer_.kind, offerHandOverValue(*root, offer_));
 }
 
 void SpecialOfferButton::cleanup_special1_func() {
     own_.clear();
-    mySpecialOfferTimer_ = 0;
     setVisible(false);
 }
 

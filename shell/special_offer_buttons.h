@@ -42,7 +42,6 @@ private:
 
     const SpecialOffer& offer_;
     rt::Owner own_;
-    int32_t mySpecialOfferTimer_ = 0;
 };
 
 // The root's button of that offer, where the screen shown has it.

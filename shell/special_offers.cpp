@@ -11,7 +11,7 @@
 #include "shell/game_root.h"
 #include "shell/iap_products.h"
 #include "shell/popup_content.h"
-#include "shell/popup_holder.h"
+#include "shell/popup_controls.h"
 #include "shell/popup_kinds.h"
 #include "shell/popup_scope.h"
 #include "shell/popup_widgets.h"
@@ -43,24 +43,11 @@ void show(PopupContent& c, const char* name, bool visible) {
     if (rt::DisplayObject* o = c.getChildByName(name)) o->setVisible(visible);
 }
 
-void lookGrey(PopupContent& c, const char* name) {
-    if (rt::Clip* b = widgets::clipIn(&c, name)) {
-        b->setVisible(true);
-        if (b->hasLabel("grey")) b->gotoAndStop("grey");
-    }
-}
-
 void lookFirst(PopupContent& c, const char* name) {
     if (rt::Clip* b = widgets::clipIn(&c, name)) {
         b->setVisible(true);
         b->gotoAndStop(1);
     }
-}
-
-// The request that leads back to the offer: offer 1 with its own seconds (so a popup reopened
-// after the end starts nothing), offer 2 with 0.
-void requestOffer(GameRoot& root, const SpecialOffer& offer) {
-    root.genericPopup(offer.kind, offer.number == 1 ? root.specialOfferCurrentTime : 0);
 }
 
 // ---- The offer ("specialOffer", "specialOffer2"). Offer 2's handlers (iAP_specialOffer_checker2,
@@ -82,7 +69,7 @@ public:
         scope_.onCleanUp([self] { self->cleanUpSpecialLanding_exc(); });
         // Offer 1 starts here, and only here: a running offer keeps its time.
         if (offer_.number == 1 && root_.specialOfferCurrentTime <= 0) root_.specialOfferCurrentTime = scope_.value();
-        lookGrey(content_, "no_btn");
+        controls::showGrey(content_, "no_btn");
         lookFirst(content_, "buy_btn");
         // Waiting for the product: blocked until the store lists it.
         show(content_, "cover", true);
@@ -111,7 +98,7 @@ public:
             scope_.owner().clearTimer(specialOfferRefresher_);
         } else {
             // No action until the product is found.
-            lookGrey(content_, "buy_btn");
+            controls::showGrey(content_, "buy_btn");
         }
     }
 
@@ -138,7 +125,7 @@ public:
         root_.setCrashTags(std::string("popup: ") + offer_.kind + " - buySpecialOffer");
         root_.playSound("generalButtonTap");
         show(content_, "cover", true);
-        lookGrey(content_, "buy_btn");
+        controls::showGrey(content_, "buy_btn");
         show(content_, "loading_mc", true);
         content_.cleanUpPopup();
         // The outcome comes back as the celebration or a notice in place of this popup.
@@ -149,7 +136,7 @@ public:
         auto keep = shared_from_this();
         content_.cleanUpPopup();
         root_.playSound("generalBackButton");
-        root_.genericPopup(offer_.declineKind, offer_.number == 1 ? root_.specialOfferCurrentTime : 0);
+        root_.genericPopup(offer_.declineKind, offerHandOverValue(root_, offer_));
     }
 
     // Safe to run more than once: the buy, NO THANKS, the holder's close, the content's removal
@@ -194,7 +181,7 @@ public:
                    [self](rt::Event&) { self->cleanUpSpecialOffer(); });
         scope_.onCleanUp([self] { self->cleanUpSpecialOffer_exc(); });
         lookFirst(content_, "yes_btn");
-        lookGrey(content_, "no_btn");
+        controls::showGrey(content_, "no_btn");
         updateUIInf();
         widgets::setKey(root_, &content_, "txt1", "l35");
         widgets::setKey(root_, &content_, "txt2", "l36");
@@ -221,14 +208,14 @@ public:
     // Leave: the offer runs on, and its button stays.
     void exitOffer() {
         auto keep = shared_from_this();
-        if (PopupHolder* h = content_.holder()) h->closeThisWindowFunction();
+        content_.closeThisWindow();
     }
 
     void goBackToOffer() {
         auto keep = shared_from_this();
         content_.cleanUpPopup();
         root_.playSound("generalButtonTap");
-        requestOffer(root_, offer_);
+        root_.genericPopup(offer_.kind, offerHandOverValue(root_, offer_));
     }
 
     void cleanUpSpecialOffer_exc() {
@@ -271,6 +258,10 @@ int32_t offerSecondsLeft(const GameRoot& root, const SpecialOffer& offer) {
 }
 
 bool offerRunning(const GameRoot& root, const SpecialOffer& offer) { return offerSecondsLeft(root, offer) > 0; }
+
+int32_t offerHandOverValue(const GameRoot& root, const SpecialOffer& offer) {
+    return offer.number == 1 ? root.specialOfferCurrentTime : 0;
+}
 
 std::string offerCountdownText(GameRoot& root, int32_t secondsLeft) {
     if (secondsLeft <= 0) return "0" + root.getString("l477") + " 0" + root.getString("l478");

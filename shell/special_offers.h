@@ -33,6 +33,9 @@ bool specialOffersOnThisPlatform(const GameRoot& root);
 int32_t offerSecondsLeft(const GameRoot& root, const SpecialOffer& offer);
 // Whether the offer still counts down: seconds left above 0 (offer 2: and not ended).
 bool offerRunning(const GameRoot& root, const SpecialOffer& offer);
+// The value its button and its popups open each other with: offer 1's own seconds (so a popup
+// reopened after the end starts nothing), 0 for offer 2.
+int32_t offerHandOverValue(const GameRoot& root, const SpecialOffer& offer);
 
 // "23h 59m 59s", "59m 59s" below an hour, in the loaded language's letters; "0m 0s" once the
 // offer has no time left.

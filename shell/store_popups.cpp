@@ -9,13 +9,14 @@
 #include "runtime/stage/class_registry.h"
 #include "runtime/stage/event.h"
 #include "runtime/stage/runtime.h"
-#include "runtime/stage/text_field.h"
 #include "shell/game_root.h"
 #include "shell/iap_products.h"
 #include "shell/popup_content.h"
+#include "shell/popup_controls.h"
 #include "shell/popup_holder.h"
 #include "shell/popup_kinds.h"
 #include "shell/popup_scope.h"
+#include "shell/popup_widgets.h"
 #include "shell/shop_screen.h"
 
 namespace shell {
@@ -28,21 +29,6 @@ const rt::EaseCurve kLinear{rt::Ease::Linear};
 
 rt::DisplayObject* child(PopupContent& c, const char* name) {
     return c.getChildByName(name);
-}
-
-// Texts come from the string table and take the language's font; a button's label lets the press
-// through to the button.
-void setText(GameRoot& root, PopupContent& c, const char* name, const std::string& text,
-             bool buttonLabel = false) {
-    auto* field = dynamic_cast<rt::TextField*>(c.getChildByName(name));
-    if (!field) return;
-    field->setText(text);
-    root.adjustTextField(*field);
-    if (buttonLabel) field->setMouseEnabled(false);
-}
-
-void setKey(GameRoot& root, PopupContent& c, const char* name, const char* key, bool buttonLabel = false) {
-    setText(root, c, name, root.getString(key), buttonLabel);
 }
 
 void setAlpha(PopupContent& c, const char* name, double alpha) {
@@ -95,19 +81,10 @@ void whenActive(GameRoot& root, PopupScope& scope, std::function<void()> start) 
 }
 
 void closesThePopup(PopupContent& c, PopupScope& scope, const char* button) {
-    rt::DisplayObject* b = child(c, button);
-    if (!b) return;
-    b->setVisible(true);
-    scope.owner().listen(*b, rt::events::kClick, "closePurchaseCeleb", [&c](rt::Event&) {
-        if (PopupHolder* h = c.holder()) h->closeThisWindowFunction();
-    });
+    controls::closesThePopup(c, scope, button, "closePurchaseCeleb");
 }
 
 // Its checks, tweens and button listener are the opening's, which its end cancels.
-void installCleanUp(PopupScope& scope) {
-    scope.onCleanUp([&scope] { scope.owner().clear(); });
-}
-
 // ---- Packages, offers and the holiday offer.
 
 struct PackageKind {
@@ -139,18 +116,18 @@ void startCelebrationAnim(const PackageKind& k, PopupContent& c, PopupScope& sco
     if (k.title) {
         const std::optional<rt::Record>& record = root->*k.record;
         const std::string amount = record ? rt::toText(rt::Value(*record)["amount"].toNumber()) : "";
-        setText(*root, c, "goldtxt1", amount);
-        setText(*root, c, "goldtxt2", amount);
-        setKey(*root, c, "txt1", "l62");
-        setKey(*root, c, "txt2", "l62");
-        setText(*root, c, "title_txt", root->getString(k.title) + (k.secondOffer ? " 2" : ""));
-        setKey(*root, c, "subtitle_txt", k.subtitle);
-        setKey(*root, c, "txt5", "l65", true);
+        widgets::setText(*root, &c, "goldtxt1", amount);
+        widgets::setText(*root, &c, "goldtxt2", amount);
+        widgets::setKey(*root, &c, "txt1", "l62");
+        widgets::setKey(*root, &c, "txt2", "l62");
+        widgets::setText(*root, &c, "title_txt", root->getString(k.title) + (k.secondOffer ? " 2" : ""));
+        widgets::setKey(*root, &c, "subtitle_txt", k.subtitle);
+        widgets::setKey(*root, &c, "txt5", "l65", true);
     }
     setAlpha(c, "title_txt", 0);
     setAlpha(c, "subtitle_txt", 0);
     closesThePopup(c, scope, "btn");
-    installCleanUp(scope);
+    controls::cleansUpItsOwn(scope);
     // tweenSequence: the first steps, then the second of the rifle picture and of the gold bars.
     whenActive(*root, scope, [root, &c, &scope] {
         root->playSound("missionSuccessSound");
@@ -172,18 +149,18 @@ void startCelebrationAnim(const PackageKind& k, PopupContent& c, PopupScope& sco
 void startSupporterAnim(PopupContent& c, PopupScope& scope) {
     GameRoot* root = c.root();
     if (!root) return;
-    setKey(*root, c, "title_txt", "l73");
-    setKey(*root, c, "subtitle_txt", "l74");
-    setKey(*root, c, "txt0", "l62");
-    setKey(*root, c, "txt9", "l62");
-    setKey(*root, c, "txt5", "l65", true);
+    widgets::setKey(*root, &c, "title_txt", "l73");
+    widgets::setKey(*root, &c, "subtitle_txt", "l74");
+    widgets::setKey(*root, &c, "txt0", "l62");
+    widgets::setKey(*root, &c, "txt9", "l62");
+    widgets::setKey(*root, &c, "txt5", "l65", true);
     setAlpha(c, "title_txt", 0);
     setAlpha(c, "subtitle_txt", 0);
     for (const char* star : {"star_main", "star_left", "star_right"}) setScale(c, star, 0.2);
     setScale(c, "ic_banner", 0.5);
     if (rt::DisplayObject* banner = child(c, "ic_banner")) banner->setY(0);
     closesThePopup(c, scope, "btn");
-    installCleanUp(scope);
+    controls::cleansUpItsOwn(scope);
     // startAnim, then the second steps of the stars and the banner.
     whenActive(*root, scope, [root, &c, &scope] {
         root->playSound("missionSuccessSound");
@@ -214,16 +191,16 @@ void startGoldCelebrationAnim(PopupContent& c, PopupScope& scope) {
     const std::string& productID = scope.text();
     std::optional<ProductInfo> product = productRecord(*root, productID);
     const std::string amount = product ? std::to_string(product->amount) : "";
-    setText(*root, c, "txt1", amount);
-    setText(*root, c, "txt2", amount);
-    setKey(*root, c, "txt0", "l62");
-    setKey(*root, c, "txt9", "l62");
-    setKey(*root, c, "title_txt", "l76");
-    setKey(*root, c, "txt5", "l65", true);
+    widgets::setText(*root, &c, "txt1", amount);
+    widgets::setText(*root, &c, "txt2", amount);
+    widgets::setKey(*root, &c, "txt0", "l62");
+    widgets::setKey(*root, &c, "txt9", "l62");
+    widgets::setKey(*root, &c, "title_txt", "l76");
+    widgets::setKey(*root, &c, "txt5", "l65", true);
     showPicture(c, "image_holder", product ? productID : "");
     for (const char* hidden : {"title_txt", "ic_gold", "txt1", "txt2"}) setAlpha(c, hidden, 0);
     closesThePopup(c, scope, "btn");
-    installCleanUp(scope);
+    controls::cleansUpItsOwn(scope);
     // goldTweenSequence.
     whenActive(*root, scope, [root, &c, &scope] {
         root->playSound("missionSuccessSound");
@@ -241,19 +218,16 @@ void notice(PopupContent& c, PopupScope& scope, const char* title, const char* m
             bool toTheShop) {
     GameRoot* root = c.root();
     if (!root) return;
-    setKey(*root, c, "title_txt", title);
-    setKey(*root, c, "txt", message);
-    setKey(*root, c, "txt33", label, true);
-    rt::DisplayObject* button = child(c, "confirm_btn");
-    if (!button) return;
-    button->setVisible(true);
+    widgets::setKey(*root, &c, "title_txt", title);
+    widgets::setKey(*root, &c, "txt", message);
+    widgets::setKey(*root, &c, "txt33", label, true);
     if (!toTheShop) {
-        scope.owner().listen(*button, rt::events::kClick, "closeThisWindow", [&c](rt::Event&) {
-            if (PopupHolder* h = c.holder()) h->closeThisWindowFunction();
-        });
-        installCleanUp(scope);
+        controls::closesThePopup(c, scope, "confirm_btn");
+        controls::cleansUpItsOwn(scope);
         return;
     }
+    rt::DisplayObject* button = controls::shown(c, "confirm_btn");
+    if (!button) return;
     // enterShop: the shop opens and the prompt goes at once, with neither clean-up nor back sound.
     scope.owner().listen(*button, rt::events::kClick, "enterShop", [&c](rt::Event&) {
         if (GameRoot* r = c.root()) r->enteriAPShopFunc();

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "runtime/stage/event.h"
 #include "shell/build_settings.h"
 #include "shell/game_root.h"
 #include "shell/popup_content.h"
+#include "shell/popup_controls.h"
 #include "shell/popup_holder.h"
 #include "shell/popup_kinds.h"
 #include "shell/popup_scope.h"
@@ -52,22 +52,15 @@ void goLink(PopupContent& content, const char* button) {
 void openTerms(PopupContent& c, PopupScope& scope) {
     GameRoot* root = c.root();
     if (!root) return;
-    if (rt::DisplayObject* ok = c.getChildByName("confirm_btn")) {
-        ok->setVisible(true);
-        scope.owner().listen(*ok, rt::events::kClick, "acceptTOFPP", [&c](rt::Event&) { acceptTOFPP(c); });
-    }
-    for (const char* link : {"tos_btn", "pp_btn"}) {
-        if (rt::DisplayObject* b = c.getChildByName(link)) {
-            b->setVisible(true);
-            scope.owner().listen(*b, rt::events::kClick, "goLink", [&c, link](rt::Event&) { goLink(c, link); });
-        }
-    }
+    controls::onClick(c, scope, "confirm_btn", "acceptTOFPP", [&c] { acceptTOFPP(c); });
+    for (const char* link : {"tos_btn", "pp_btn"})
+        controls::onClick(c, scope, link, "goLink", [&c, link] { goLink(c, link); });
     widgets::setKey(*root, &c, "txt1", "l56");
     widgets::setKey(*root, &c, "txt2", "l57");
     widgets::setKey(*root, &c, "txt3", "l481", true);
     widgets::setKey(*root, &c, "txt4", "l482", true);
     widgets::setKey(*root, &c, "txt5", "l52", true);
-    scope.onCleanUp([&scope] { scope.owner().clear(); });
+    controls::cleansUpItsOwn(scope);
 }
 
 }  // namespace
