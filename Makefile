@@ -4,10 +4,11 @@ WERROR   ?= $(or $(HALVANE_WERROR),OFF)
 RELEASE  := build/release
 SANITIZE := build/sanitize
 # The developer build (HALVANE_DEVELOPER_BUILD: developer mode and the debug menu), with the
-# sanitizers. Only the shell and the app read the switch, so that tree builds and tests just those:
-# the layers beneath are the same as in the two player trees above, the build that ships.
+# sanitizers. Only the shell and the app read the switch, so that tree builds and tests just those
+# (the target developer_tests: the shell's test programs and the app's runner lines): the layers
+# beneath are the same as in the two player trees above, the build that ships.
 DEVELOPER := build/developer
-DEVELOPER_TARGETS := shell_tests halvane
+DEVELOPER_TARGETS := developer_tests halvane
 CMAKE_FLAGS := -G Ninja -DHALVANE_WERROR=$(WERROR)
 
 .PHONY: deps build build-sanitize build-developer run run-developer test bench clean
@@ -40,12 +41,14 @@ run: build
 run-developer: build-developer
 	$(DEVELOPER)/halvane
 
-# The player build in both trees, then the developer build's shell tests (run as one program: the
-# tree's other test programs are not built, and CTest would ask each of them for its tests).
+# The player build in both trees, then the developer build's shell tests (each program run directly:
+# the tree's other test programs are not built, and CTest would ask each of them for its tests).
+DEVELOPER_PROGRAMS := shell_services shell shell_ui shell_hud shell_popups shell_settings shell_store \
+                      shell_stand_ins shell_developer app_commands
 test: build build-sanitize build-developer
 	ctest --test-dir $(RELEASE) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(SANITIZE) --output-on-failure -j $(JOBS)
-	$(DEVELOPER)/tests/shell_tests --gtest_brief=1
+	@for t in $(DEVELOPER_PROGRAMS); do echo "== $$t"; $(DEVELOPER)/tests/$${t}_tests --gtest_brief=1 || exit 1; done
 
 bench: build
 	@for b in $(RELEASE)/bench/bench_*; do echo "== $$b"; $$b; done

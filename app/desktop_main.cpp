@@ -25,8 +25,8 @@
 #include "runtime/stage/shape.h"
 #include "runtime/stage/stage.h"
 #include "runtime/stage/text_field.h"
-#include "shell/build_settings.h"
-#include "shell/language_fonts.h"
+#include "shell/services/build_settings.h"
+#include "shell/services/language_fonts.h"
 #include "shell/root_state/root_state.h"
 #include "shell/sound/sound.h"
 

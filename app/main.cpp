@@ -12,10 +12,10 @@
 #include "app/desktop_main.h"
 #include "backends/headless/host/headless_host.h"
 #include "backends/headless/host/script_runner.h"
-#include "shell/billing_commands.h"
-#include "shell/build_settings.h"
+#include "app/commands/billing_commands.h"
+#include "shell/services/build_settings.h"
 #include "shell/game_root.h"
-#include "shell/root_field_commands.h"
+#include "app/commands/root_field_commands.h"
 #if HALVANE_DEVELOPER_BUILD
 #include "shell/developer/debug_menu.h"
 #endif

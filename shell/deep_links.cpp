@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "runtime/stage/event.h"
-#include "shell/build_settings.h"
+#include "shell/services/build_settings.h"
 #include "shell/game_root.h"
-#include "shell/holiday_check.h"
+#include "shell/store/holiday_check.h"
 #include "shell/popup_holder.h"
-#include "shell/special_offers.h"
+#include "shell/store/special_offers.h"
 #include "shell/version_check.h"
 
 namespace shell {

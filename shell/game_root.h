@@ -16,7 +16,7 @@
 #include "runtime/services/web.h"
 #include "runtime/stage/clip.h"
 #include "runtime/stage/owner.h"
-#include "shell/build_settings.h"
+#include "shell/services/build_settings.h"
 #include "shell/neighbours/neighbours.h"
 #include "shell/root_state/root_state.h"
 #include "shell/startup_halt.h"

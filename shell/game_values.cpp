@@ -5,7 +5,7 @@
 #include "runtime/core/value.h"
 #include "shell/game_root.h"
 #include "shell/version_check.h"
-#include "shell/web_loader.h"
+#include "shell/services/web_loader.h"
 
 namespace shell {
 

@@ -7,7 +7,7 @@
 
 #include "runtime/stage/class_registry.h"
 #include "runtime/stage/runtime.h"
-#include "shell/build_settings.h"
+#include "shell/services/build_settings.h"
 #include "shell/game_root.h"
 #include "shell/popup_content.h"
 #include "shell/popup_kinds.h"

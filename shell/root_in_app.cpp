@@ -1,7 +1,7 @@
 // The start-up steps of the in-app store: 33 (the native extensions), 40 (the store's state and the
 // product records) and 41 (the store's public key, a build setting).
 #include "runtime/core/value.h"
-#include "shell/build_settings.h"
+#include "shell/services/build_settings.h"
 #include "shell/game_root.h"
 
 namespace shell {

@@ -5,7 +5,7 @@
 #include "runtime/stage/runtime.h"
 #include "runtime/stage/text_field.h"
 #include "shell/game_root.h"
-#include "shell/language_fonts.h"
+#include "shell/services/language_fonts.h"
 #include "shell/records/records_lifecycle.h"
 
 namespace shell {

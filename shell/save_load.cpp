@@ -15,7 +15,7 @@
 #include "runtime/stage/runtime.h"
 #include "runtime/store/save_file.h"
 #include "shell/game_root.h"
-#include "shell/purchases.h"
+#include "shell/store/purchases.h"
 #include "shell/records/weapon_handler.h"
 #include "shell/root_state/root_fields.h"
 

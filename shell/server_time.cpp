@@ -6,7 +6,7 @@
 
 #include "runtime/stage/runtime.h"
 #include "shell/game_root.h"
-#include "shell/web_loader.h"
+#include "shell/services/web_loader.h"
 
 namespace shell {
 

@@ -7,10 +7,10 @@
 #include "runtime/core/errors.h"
 #include "runtime/stage/runtime.h"
 #include "runtime/stage/stage.h"
-#include "shell/ads_handler.h"
-#include "shell/build_settings.h"
+#include "shell/services/ads_handler.h"
+#include "shell/services/build_settings.h"
 #include "shell/game_root.h"
-#include "shell/performance_hub.h"
+#include "shell/services/performance_hub.h"
 
 namespace shell {
 

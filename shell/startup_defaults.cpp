@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "runtime/stage/runtime.h"
-#include "shell/build_settings.h"
+#include "shell/services/build_settings.h"
 #include "shell/game_root.h"
 #include "shell/sound/look_tables.h"
 

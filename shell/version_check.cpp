@@ -8,7 +8,7 @@
 #include <string>
 
 #include "runtime/stage/runtime.h"
-#include "shell/build_settings.h"
+#include "shell/services/build_settings.h"
 #include "shell/game_root.h"
 #include "shell/startup_halt.h"
 

@@ -18,7 +18,7 @@
 #include "shell/popup_content.h"
 #include "shell/popup_kinds.h"
 #include "shell/popup_scope.h"
-#include "shell/popup_widgets.h"
+#include "shell/ui/popup_widgets.h"
 #include "shell/records/dealer_handler.h"
 #include "shell/records/root_weapons.h"
 #include "shell/records/weapon_handler.h"

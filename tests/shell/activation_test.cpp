@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "server_fixture.h"
+#include "tests/shell/server_fixture.h"
 #include "shell/save_load.h"
 #include "shell/time_counter.h"
 

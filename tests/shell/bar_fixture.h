@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "popup_test_support.h"
+#include "tests/shell/popup_test_support.h"
 #include "runtime/stage/text_field.h"
-#include "shell/hub_stand_in.h"
-#include "shell/player_bar.h"
-#include "shell/shell_screens.h"
+#include "shell/stand_ins/hub_stand_in.h"
+#include "shell/hud/player_bar.h"
+#include "shell/classes/shell_screens.h"
 
 namespace shell::testing {
 

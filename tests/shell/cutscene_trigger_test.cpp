@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "game_root_fixture.h"
-#include "shell/hub_stand_in.h"
+#include "tests/shell/game_root_fixture.h"
+#include "shell/stand_ins/hub_stand_in.h"
 
 namespace shell::testing {
 namespace {

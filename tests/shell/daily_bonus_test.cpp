@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "bar_fixture.h"
+#include "tests/shell/bar_fixture.h"
 #include "shell/daily_bonus.h"
 
 namespace shell::testing {

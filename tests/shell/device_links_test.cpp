@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "popup_test_support.h"
-#include "shell/build_settings.h"
+#include "tests/shell/popup_test_support.h"
+#include "shell/services/build_settings.h"
 #include "shell/device_info.h"
-#include "shell/terms_prompt.h"
+#include "shell/popups/terms_prompt.h"
 
 namespace shell::testing {
 namespace {

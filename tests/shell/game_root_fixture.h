@@ -18,7 +18,7 @@
 #include "runtime/library/library.h"
 #include "runtime/stage/class_registry.h"
 #include "shell/game_root.h"
-#include "shell/shell_screens.h"
+#include "shell/classes/shell_screens.h"
 
 namespace shell::testing {
 

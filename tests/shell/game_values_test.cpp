@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "server_fixture.h"
+#include "tests/shell/server_fixture.h"
 
 namespace shell::testing {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game_root_fixture.h"
+#include "tests/shell/game_root_fixture.h"
 #include "localisation/language_manager.h"
 #include "runtime/stage/runtime.h"
 #include "runtime/time/timer.h"

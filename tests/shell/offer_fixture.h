@@ -7,12 +7,12 @@
 #include <string>
 
 #include "runtime/stage/text_field.h"
-#include "shell/hub_stand_in.h"
+#include "shell/stand_ins/hub_stand_in.h"
 #include "shell/popup_content.h"
-#include "shell/shell_screens.h"
-#include "shell/special_offer_buttons.h"
-#include "shell/special_offers.h"
-#include "store_fixture.h"
+#include "shell/classes/shell_screens.h"
+#include "shell/store/special_offer_buttons.h"
+#include "shell/store/special_offers.h"
+#include "tests/shell/store_fixture.h"
 
 namespace shell::testing {
 

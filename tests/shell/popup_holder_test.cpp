@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "popup_test_support.h"
+#include "tests/shell/popup_test_support.h"
 #include "runtime/library/library.h"
-#include "shell/build_settings.h"
+#include "shell/services/build_settings.h"
 
 namespace shell::testing {
 namespace {

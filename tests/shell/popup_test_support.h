@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game_root_fixture.h"
+#include "tests/shell/game_root_fixture.h"
 #include "runtime/stage/event.h"
 #include "runtime/stage/runtime.h"
 #include "runtime/stage/stage.h"

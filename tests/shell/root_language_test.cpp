@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "game_root_fixture.h"
+#include "tests/shell/game_root_fixture.h"
 #include "localisation/language_manager.h"
 
 namespace shell::testing {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "save_run_fixture.h"
+#include "tests/shell/save_run_fixture.h"
 #include "shell/records/weapon_handler.h"
 #include "shell/root_state/root_fields.h"
 

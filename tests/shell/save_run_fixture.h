@@ -11,7 +11,7 @@
 #include <string>
 
 #include "backends/headless/host/headless_host.h"
-#include "game_root_fixture.h"
+#include "tests/shell/game_root_fixture.h"
 #include "runtime/stage/class_registry.h"
 #include "runtime/store/save_file.h"
 #include "runtime/store/value_codec.h"

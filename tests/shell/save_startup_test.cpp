@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "localisation/language_manager.h"
-#include "save_run_fixture.h"
+#include "tests/shell/save_run_fixture.h"
 #include "shell/root_state/root_fields.h"
 
 namespace shell::testing {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "game_root_fixture.h"
+#include "tests/shell/game_root_fixture.h"
 
 namespace shell::testing {
 

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "server_fixture.h"
-#include "shell/web_loader.h"
+#include "tests/shell/server_fixture.h"
+#include "shell/services/web_loader.h"
 
 namespace shell::testing {
 namespace {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "game_root_fixture.h"
+#include "tests/shell/game_root_fixture.h"
 #include "runtime/stage/runtime.h"
 #include "runtime/stage/stage.h"
 #include "runtime/time/timer.h"
-#include "shell/ads_handler.h"
+#include "shell/services/ads_handler.h"
 
 namespace shell::testing {
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "game_root_fixture.h"
-#include "shell/build_settings.h"
+#include "tests/shell/game_root_fixture.h"
+#include "shell/services/build_settings.h"
 #include "shell/sound/look_tables.h"
 #include "shell/root_state/root_fields.h"
 

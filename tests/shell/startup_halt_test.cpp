@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "backends/headless/host/script_runner.h"
-#include "popup_test_support.h"
-#include "shell/root_field_commands.h"
+#include "tests/shell/popup_test_support.h"
+#include "app/commands/root_field_commands.h"
 
 namespace shell::testing {
 namespace {

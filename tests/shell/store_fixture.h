@@ -14,15 +14,15 @@
 
 #include "backends/headless/fakes/scripted_billing.h"
 #include "backends/headless/host/headless_host.h"
-#include "game_root_fixture.h"
+#include "tests/shell/game_root_fixture.h"
 #include "runtime/stage/class_registry.h"
 #include "runtime/store/fake_file_system.h"
-#include "shell/billing_test_key.h"
+#include "app/commands/billing_test_key.h"
 #include "shell/game_root.h"
-#include "shell/iap_products.h"
+#include "shell/store/iap_products.h"
 #include "shell/popup_holder.h"
-#include "shell/purchases.h"
-#include "shell/store_popups.h"
+#include "shell/store/purchases.h"
+#include "shell/store/store_popups.h"
 
 namespace shell::testing {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "popup_test_support.h"
+#include "tests/shell/popup_test_support.h"
 #include "shell/version_check.h"
 
 namespace shell::testing {

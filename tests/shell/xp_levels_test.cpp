@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "popup_test_support.h"
+#include "tests/shell/popup_test_support.h"
 #include "shell/xp_levels.h"
 
 namespace shell::testing {

@@ -1,0 +1,28 @@
+// Binds the classes and popup kinds named in shell_screens.h.
+#include "shell/classes/shell_screens.h"
+
+#include "runtime/stage/class_registry.h"
+#include "shell/hud/currency_animations.h"
+#include "shell/daily_bonus.h"
+#include "shell/stand_ins/hub_stand_in.h"
+#include "shell/hud/player_bar.h"
+#include "shell/popup_kinds.h"
+#include "shell/popups/reward_screens.h"
+
+namespace shell {
+
+void registerShellScreens() {
+    registerPlayerBarClasses();
+    registerCurrencyIconClass();
+    registerHubStandInClasses();
+    registerDailyBonusPopup();
+    registerRewardScreens();
+}
+
+void unregisterShellScreens() {
+    for (const char* c : {PlayerBar::kSymbol, LimitedOfferBoard::kClass, CurrencyIcon::kSymbol, ProfileStandIn::kClass})
+        rt::ClassRegistry::remove(c);
+    for (const char* k : {"dailyBonus", "levelUpRewardScreen", "noBucks", "noEnergyMessage"}) PopupKinds::remove(k);
+}
+
+}  // namespace shell

@@ -1,0 +1,41 @@
+// The holiday-offer check: on the device's local 4 July, players of three languages are offered the
+// holiday rifle at every safehouse arrival, until they decline it for this run or own it. A game
+// that does not hold all eleven rifles has no holiday rifle to offer.
+#include "shell/store/holiday_check.h"
+
+#include "runtime/core/errors.h"
+#include "runtime/stage/runtime.h"
+#include "shell/game_root.h"
+#include "shell/records/weapon_handler.h"
+
+namespace shell {
+
+namespace holiday {
+
+bool isHolidayLanguage(std::string_view language) { return language == "en" || language == "de" || language == "sv"; }
+
+bool isHolidayDate(const rt::LocalDate& date) { return date.month == 7 && date.day == 4; }
+
+bool offerDue(GameRoot& root) {
+    if (!root.wpnObjectArray || root.wpnObjectArray->size() <= kRifleIndex) return false;
+    const auto& rifle = (*root.wpnObjectArray)[kRifleIndex];
+    if (!rifle || rifle->owned || root._4thOfJulyOfferShown) return false;
+    return root.is4thOfJuly();
+}
+
+}  // namespace holiday
+
+bool GameRoot::is4thOfJuly() {
+    if (!language || !holiday::isHolidayLanguage(*language)) return false;
+    // The device's own calendar, read at each call: the server's time plays no part.
+    rt::Device* device = rt::Runtime::current().services().device;
+    if (!device || !holiday::isHolidayDate(device->localDate())) return false;
+    rt::DiagLog::write("happy 4th of July");
+    return true;
+}
+
+void GameRoot::check4thJulyAndPopup() {
+    if (holiday::offerDue(*this)) genericPopup(holiday::kPopupKind, 0);
+}
+
+}  // namespace shell
