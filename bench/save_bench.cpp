@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <string>
 
-#include "runtime/store/posix_file_system.h"
-#include "runtime/store/save_file.h"
-#include "runtime/store/save_format.h"
+#include "runtime/save/posix_file_system.h"
+#include "runtime/save/save_file.h"
+#include "runtime/save/save_format.h"
 
 namespace {
 

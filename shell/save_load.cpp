@@ -13,7 +13,7 @@
 
 #include "runtime/core/errors.h"
 #include "runtime/stage/runtime.h"
-#include "runtime/store/save_file.h"
+#include "runtime/save/save_file.h"
 #include "shell/game_root.h"
 #include "shell/store/purchases.h"
 #include "shell/records/weapon_handler.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "runtime/store/save_file.h"
+#include "runtime/save/save_file.h"
 #include "shell/popup_holder.h"
 #include "shell/records/dealer_handler.h"
 #include "shell/root_state/root_fields.h"

@@ -13,8 +13,8 @@
 #include "backends/headless/host/headless_host.h"
 #include "tests/shell/game_root_fixture.h"
 #include "runtime/stage/class_registry.h"
-#include "runtime/store/save_file.h"
-#include "runtime/store/value_codec.h"
+#include "runtime/save/save_file.h"
+#include "runtime/save/value_codec.h"
 #include "shell/game_root.h"
 #include "shell/save_load.h"
 

@@ -16,7 +16,7 @@
 #include "backends/headless/host/headless_host.h"
 #include "tests/shell/game_root_fixture.h"
 #include "runtime/stage/class_registry.h"
-#include "runtime/store/fake_file_system.h"
+#include "runtime/save/fake_file_system.h"
 #include "app/commands/billing_test_key.h"
 #include "shell/game_root.h"
 #include "shell/store/iap_products.h"

@@ -22,7 +22,7 @@
 #include "backends/desktop/ttf_text_metrics.h"
 #include "runtime/core/random.h"
 #include "runtime/stage/runtime.h"
-#include "runtime/store/posix_file_system.h"
+#include "runtime/save/posix_file_system.h"
 
 namespace rt::desktop {
 

@@ -16,7 +16,7 @@
 #include "runtime/stage/clip.h"
 #include "runtime/stage/runtime.h"
 #include "runtime/stage/stage.h"
-#include "runtime/store/fake_file_system.h"
+#include "runtime/save/fake_file_system.h"
 
 namespace rt {
 

@@ -9,8 +9,8 @@
 
 #include "tests/shell/bar_fixture.h"
 #include "runtime/library/library.h"
-#include "runtime/store/fake_file_system.h"
-#include "runtime/store/save_file.h"
+#include "runtime/save/fake_file_system.h"
+#include "runtime/save/save_file.h"
 #include "shell/services/build_settings.h"
 #include "shell/records/weapon_handler.h"
 #include "shell/save_load.h"

@@ -1,5 +1,5 @@
 // Table-driven CRC-32, one byte a step; the table is built at compile time.
-#include "runtime/store/crc32.h"
+#include "runtime/save/crc32.h"
 
 #include <array>
 

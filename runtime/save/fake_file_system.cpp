@@ -1,7 +1,7 @@
 // The in-memory disk. Each file is an inode with the bytes it held at its last fsync and the bytes
 // the program sees; each folder change waits in a list until that folder is fsynced. A power cut
 // rebuilds the names from the durable ones plus the chosen pending changes.
-#include "runtime/store/fake_file_system.h"
+#include "runtime/save/fake_file_system.h"
 
 #include <algorithm>
 #include <set>

@@ -1,7 +1,7 @@
 // Values to JSON through an nlohmann tree (its printer gives shortest exact reals and checks
 // UTF-8); JSON to values through its event parser, so a hostile text is refused as it is read:
 // nothing deeper than the cap is ever built, and nothing recurses on the text's depth.
-#include "runtime/store/value_codec.h"
+#include "runtime/save/value_codec.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
 // The saved form of values: every kind comes back as it went in, and hostile text is refused with a
 // reason instead of throwing or building something wild.
-#include "runtime/store/value_codec.h"
+#include "runtime/save/value_codec.h"
 
 #include <gtest/gtest.h>
 

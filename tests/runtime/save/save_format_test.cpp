@@ -1,11 +1,11 @@
 // The save file's bytes: the header as laid out, the checksum, and each check refusing the damage
 // it is there for (so that no damage slips past on the strength of a later check).
-#include "runtime/store/save_format.h"
+#include "runtime/save/save_format.h"
 
 #include <gtest/gtest.h>
 
-#include "runtime/store/crc32.h"
-#include "runtime/store/value_codec.h"
+#include "runtime/save/crc32.h"
+#include "runtime/save/value_codec.h"
 #include "store_test_support.h"
 
 namespace rt {

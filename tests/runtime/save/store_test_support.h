@@ -13,10 +13,10 @@
 
 #include "runtime/core/errors.h"
 #include "runtime/core/value.h"
-#include "runtime/store/crc32.h"
-#include "runtime/store/file_system.h"
-#include "runtime/store/save_format.h"
-#include "runtime/store/value_codec.h"
+#include "runtime/save/crc32.h"
+#include "runtime/save/file_system.h"
+#include "runtime/save/save_format.h"
+#include "runtime/save/value_codec.h"
 
 namespace rt {
 

@@ -1,6 +1,6 @@
 // POSIX file calls with their results checked. EINTR is retried everywhere but close, which must
 // not be repeated (the descriptor is already gone, and may belong to someone else by then).
-#include "runtime/store/posix_file_system.h"
+#include "runtime/save/posix_file_system.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/store/file_system.h"
+#include "runtime/save/file_system.h"
 
 namespace rt {
 

@@ -1,11 +1,11 @@
 // Writing and checking the save file's bytes. The checks run cheapest first, and the JSON is only
 // parsed once the checksum has vouched for it.
-#include "runtime/store/save_format.h"
+#include "runtime/save/save_format.h"
 
 #include <nlohmann/json.hpp>
 
-#include "runtime/store/crc32.h"
-#include "runtime/store/value_codec.h"
+#include "runtime/save/crc32.h"
+#include "runtime/save/value_codec.h"
 
 namespace rt {
 

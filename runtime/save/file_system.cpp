@@ -1,5 +1,5 @@
 // What every implementation of the file interface shares: the write loop and path helpers.
-#include "runtime/store/file_system.h"
+#include "runtime/save/file_system.h"
 
 #include <cerrno>
 

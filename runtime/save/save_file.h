@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "runtime/core/value.h"
-#include "runtime/store/file_system.h"
+#include "runtime/save/file_system.h"
 
 namespace rt {
 

@@ -1,14 +1,14 @@
 // The write and load protocols of a store. The order of the write is what makes a crash safe at
 // every point: until the last rename the old save file is untouched, and the backup rename only
 // ever moves a complete, synced file.
-#include "runtime/store/save_file.h"
+#include "runtime/save/save_file.h"
 
 #include <algorithm>
 #include <cerrno>
 
 #include "runtime/core/errors.h"
-#include "runtime/store/save_format.h"
-#include "runtime/store/value_codec.h"
+#include "runtime/save/save_format.h"
+#include "runtime/save/value_codec.h"
 
 namespace rt {
 

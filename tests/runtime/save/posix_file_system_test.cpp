@@ -1,13 +1,13 @@
 // The real file calls in a temporary folder: they do what the interface says, report failures as
 // values naming the path, and carry the store's protocol on a real disk.
-#include "runtime/store/posix_file_system.h"
+#include "runtime/save/posix_file_system.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <filesystem>
 
-#include "runtime/store/save_file.h"
+#include "runtime/save/save_file.h"
 #include "store_test_support.h"
 
 namespace rt {

@@ -1,7 +1,7 @@
 // The in-memory disk is only worth its crash tests if it is as unforgiving as a real one: what was
 // not fsynced may be gone, torn or zeroed, and names not fsynced in their folder may come back in
 // any mix.
-#include "runtime/store/fake_file_system.h"
+#include "runtime/save/fake_file_system.h"
 
 #include <gtest/gtest.h>
 

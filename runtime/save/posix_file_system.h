@@ -2,7 +2,7 @@
 // folders). Interrupted calls are retried; every other failure comes back as an FsError.
 #pragma once
 
-#include "runtime/store/file_system.h"
+#include "runtime/save/file_system.h"
 
 namespace rt {
 

@@ -17,8 +17,8 @@
 #include <random>
 #include <thread>
 
-#include "runtime/store/posix_file_system.h"
-#include "runtime/store/save_file.h"
+#include "runtime/save/posix_file_system.h"
+#include "runtime/save/save_file.h"
 #include "store_test_support.h"
 
 extern char** environ;

@@ -1,14 +1,14 @@
 // The store's promises on the in-memory disk: a load gives the newest good game or none, damage is
 // moved aside and logged, and a save cut short at any step, by a failure or by a power cut that
 // drops anything not yet durable, leaves exactly the old game or the new one.
-#include "runtime/store/save_file.h"
+#include "runtime/save/save_file.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "runtime/store/fake_file_system.h"
-#include "runtime/store/save_format.h"
+#include "runtime/save/fake_file_system.h"
+#include "runtime/save/save_format.h"
 #include "store_test_support.h"
 
 namespace rt {
