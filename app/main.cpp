@@ -13,6 +13,7 @@
 #include "backends/headless/host/headless_host.h"
 #include "backends/headless/host/script_runner.h"
 #include "app/commands/billing_commands.h"
+#include "shell/classes/register_classes.h"
 #include "shell/services/build_settings.h"
 #include "shell/game_root.h"
 #include "app/commands/root_field_commands.h"

@@ -14,6 +14,7 @@
 #include "runtime/stage/class_registry.h"
 #include "runtime/save/posix_file_system.h"
 #include "runtime/save/save_format.h"
+#include "shell/classes/register_classes.h"
 #include "shell/game_root.h"
 #include "shell/records/weapon_handler.h"
 #include "shell/save_load.h"

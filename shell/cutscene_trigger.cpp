@@ -1,6 +1,8 @@
 // The story's cutscene trigger, run at every entry to scene "Game": each cutscene plays once, as soon
 // as the wins with the first two dealers reach its trigger. A record that names no cutscene frame
 // (a damaged or hand-edited save) is passed over rather than sending the game nowhere.
+#include "shell/cutscene_trigger.h"
+
 #include <cstdint>
 #include <string>
 
@@ -32,17 +34,17 @@ bool namesCutsceneFrame(const GameRoot& root, const rt::Value& id) {
 
 }  // namespace
 
-void GameRoot::checkAndPlayCutscenes() {
-    if (!cutscenes_mainStory) return;
+void checkAndPlayCutscenes(GameRoot& root) {
+    if (!root.cutscenes_mainStory) return;
     // The third dealer and the wanted, special-operations and hostage slots do not count.
-    const int64_t progress = int64_t{progressOf(*this, 0)} + progressOf(*this, 1);
+    const int64_t progress = int64_t{progressOf(root, 0)} + progressOf(root, 1);
     std::string last;
-    for (rt::Value& record : *cutscenes_mainStory) {
+    for (rt::Value& record : *root.cutscenes_mainStory) {
         if (!record.isRecord()) continue;
         const rt::Value& id = record["CutsceneID"];
         const rt::Value& trigger = record["triggerNr"];
         const rt::Value& played = record["alreadyPlayed"];
-        if (!namesCutsceneFrame(*this, id) || !trigger.isNumeric()) continue;
+        if (!namesCutsceneFrame(root, id) || !trigger.isNumeric()) continue;
         if (played.isBool() && played.asBool()) continue;
         if (!(static_cast<double>(progress) >= trigger.asNumber())) continue;  // NaN is never due
         last = id.asText();
@@ -50,7 +52,7 @@ void GameRoot::checkAndPlayCutscenes() {
     }
     // Every due cutscene is marked, and the last of them is the one that plays: one jump, so the
     // same holds whether or not the root's own frame script is running.
-    if (!last.empty()) gotoAndStop(last, kCutsceneScene);
+    if (!last.empty()) root.gotoAndStop(last, kCutsceneScene);
 }
 
 }  // namespace shell

@@ -11,9 +11,7 @@
 #include "runtime/stage/event.h"
 #include "shell/services/build_settings.h"
 #include "shell/game_root.h"
-#include "shell/store/holiday_check.h"
 #include "shell/popup_holder.h"
-#include "shell/store/special_offers.h"
 #include "shell/version_check.h"
 
 namespace shell {
@@ -51,14 +49,9 @@ bool linkMayActNow(GameRoot& root) {
 
 bool linkMayOpenPopup(GameRoot& root, std::string_view kind) {
     if (kind == "settings") return true;
-    if (kind == "specialOffer") return specialOffersOnThisPlatform(root) && root.specialOfferCurrentTime > 0;
-    if (kind == "specialOffer2")
-        return specialOffersOnThisPlatform(root) && root.specialOffer2Active && !root.specialOffer2Ended &&
-               root.specialOffer2CurrentTime > 0;
     if (kind == "debug") return build::kDevMode && root.devMode;
-    // As the safehouse offers it: on the holiday, the rifle not owned, not declined in this run.
-    if (kind == holiday::kPopupKind) return holiday::offerDue(root);
-    return false;
+    // The offers are the store's: it says whether it would offer one now.
+    return root.store().offerMayOpen(root, kind);
 }
 
 void GameRoot::setDeepLinkDefaults() { deepLinkArray = rt::List{}; }
@@ -146,6 +139,7 @@ void GameRoot::applyDeepLink(const std::vector<std::string>& args) {
         // The safehouse's own buttons, so its clean-up runs; the other screens' way back is theirs.
         else if (here == "safehouse" && frame == "worldMap") goCity();
         else if (here == "safehouse" && frame == "weapons") goWeapons();
+        else if (frame == "safehouse") goSafehouse();
         else log("deep link ignored: no way from " + here + " to " + frame);
     }
     if (!popup.empty()) {

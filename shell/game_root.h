@@ -5,10 +5,13 @@
 
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "runtime/core/value.h"
@@ -48,8 +51,8 @@ public:
     StoreServices& store() { return *neighbours_.store; }
     ModesServices& modes() { return *neighbours_.modes; }
 
-    // ---- Start-up steps filled by the other concerns of the shell. Each stands as a call that
-    // does nothing yet; the concern named above each group gives it its body (startup_hooks.cpp).
+    // ---- Start-up steps and operations of the root's concerns; the file named above each group
+    // gives them their bodies.
 
     // Texts in eight languages.
     virtual void setLanguageDefaults();  // step 46
@@ -182,8 +185,7 @@ public:
     // The shop on its gold tab, with the tap sound (safehouse_buttons.cpp).
     void enteriAPShopFunc();
 
-    // Player bar, currency animations, safehouse buttons and the daily bonus (player_bar.cpp,
-    // currency_animations.cpp, safehouse_buttons.cpp, daily_bonus.cpp).
+    // The player bar through its view (player_bar_view.cpp) and the daily bonus (daily_bonus.cpp).
     virtual void setDailyBonusAndChestDefaults();  // step 53, before its log line
     virtual void setSupporterDefaults();           // step 53, after it
     virtual void refreshPlayerBar();               // the bar's update()
@@ -203,21 +205,11 @@ public:
     void safeGuard();
     // The debug menu's new day: the continuing streak step without a weekday.
     void simulateDailyBonus();
-    // Bursts of bucks and gold icons that fly to the player bar; each clean-up ends its currency's
-    // flight at once (its icons gone, no landing, no sound).
-    void icMoneySpawner(int32_t amount);
-    void icGoldSpawner(int32_t amount);
-    void icMoneyTweenSquence2();
-    void icGoldTweenSquence2();
-    void removeBuck(rt::Clip& buck);
-    void removeGold(rt::Clip& gold);
-    void cleanUpMoneyAnim();
-    void cleanUpGoldAnim();
-    // The safehouse's buttons as its arrival wires them, their clean-up and their handlers.
-    void setSafehouseButtons();
-    void cleanUpSafehouse();
+    // Navigation (navigation.cpp): the safehouse's ways out run the hub's safehouse clean-up first;
+    // the way back is the hub's.
     void goWeapons();
     void goCity();
+    void goSafehouse();
     void enteriAPShop();
     void enterSettings();
     void debug_func();
@@ -226,9 +218,8 @@ public:
     // The rifle shop's purchase box while it is open, which "noBucks" completes when paid in gold.
     std::weak_ptr<PurchaseBox> purchaseBox;
 
-    // Settings, the rating prompt and the energy refill by video (settings_popup.cpp,
-    // rating_prompt.cpp, video_refill.cpp). The phone's permission for notices, asked each time
-    // the player switches them on; no platform of ours has notices yet, so it asks nothing.
+    // The phone's permission for notices, asked each time the player switches them on in the
+    // settings (navigation.cpp); no platform of ours has notices yet, so it asks nothing.
     virtual void askForNotificationPermission();
 
     // Device, orientation, terms prompt and deep links.
@@ -236,7 +227,7 @@ public:
     virtual void resetClicked();         // step 36
     virtual void setDeepLinkDefaults();  // step 39
     virtual void getDeviceDetails();     // step 56
-    virtual void promptTOFPP();          // step 58: the terms prompt, which halts
+    virtual void promptTOFPP();          // step 58: the terms prompt, which halts (startup_halt.cpp)
     virtual void deepLinkHandler(const std::vector<std::string>& args);
     // The stage's report of a turn ("rotatedLeft", "rotatedRight", ...); heard only on the phones
     // whose width names them (device_info.cpp).
@@ -245,20 +236,6 @@ public:
     // The value of one key of the link being handled; the matching parameters of deepLinkArray
     // lose the key in place (deep_links.cpp).
     std::string checkDeepLink(const std::string& str);
-
-    // Tutorial text box, cutscene trigger and the holiday-offer check (text_box.cpp,
-    // cutscene_trigger.cpp, holiday_check.cpp).
-    // An instruction slid in from above the screen to endYPos; it stays until removeTextBoxes.
-    void tutorialTextBox(const std::string& text, double endYPos, double viewLengthSecond);
-    void loadRemovalOfClip(const std::shared_ptr<rt::Clip>& clip);
-    // Takes every box still shown off the screen; with none shown it does nothing.
-    void removeTextBoxes();
-    // Each cutscene due by the first two dealers' progress is marked played; the last one shows.
-    void checkAndPlayCutscenes();
-    // The language is "en", "de" or "sv" and the device's local date is 4 July.
-    bool is4thOfJuly();
-    // The holiday offer at a safehouse arrival, unless declined in this run or the rifle is owned.
-    void check4thJulyAndPopup();
 
     // ---- General functions.
 
@@ -323,6 +300,15 @@ public:
     void hideLetterbox();
     bool tallScreen() const { return device && *device == "iPhoneX"; }
 
+    // What a concern above the root keeps for as long as the root lives (its owners, for one),
+    // made at first use. The root holds it without knowing its kind.
+    template <class T>
+    T& concernState() {
+        std::shared_ptr<void>& slot = concernStates_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
 private:
     // The start-up chain and the screen frames (startup_chain.cpp).
     void attachFrameScripts();
@@ -358,11 +344,8 @@ private:
     rt::Owner deepLinkWatch_;
     void holdDeepLink(std::vector<std::string> args);
     void applyDeepLink(const std::vector<std::string>& args);
-    // What the bucks and gold flights and the safehouse's buttons own until their clean-ups.
-    rt::Owner moneyFlight_, goldFlight_, safehouseButtons_;
+    // The concerns' own state (concernState), dropped with the root.
+    std::map<std::type_index, std::shared_ptr<void>> concernStates_;
 };
-
-// Binds the game's clip classes to their symbols; the app calls it once before the root is made.
-void registerClasses(const Neighbours& neighbours = {});
 
 }  // namespace shell

@@ -9,17 +9,33 @@
 #include <initializer_list>
 #include <iterator>
 #include <limits>
+#include <set>
 #include <string>
 
 #include "runtime/core/errors.h"
 #include "runtime/stage/runtime.h"
 #include "runtime/save/save_file.h"
 #include "shell/game_root.h"
-#include "shell/store/purchases.h"
 #include "shell/records/weapon_handler.h"
 #include "shell/root_state/root_fields.h"
 
 namespace shell {
+
+rt::List grantedTransactionIdsFromSave(const rt::Value& saved) {
+    if (!saved.isList()) return {};
+    const rt::List& all = saved.asList();
+    // Newest last: walk back from the end so each id keeps its latest place.
+    std::set<std::string, std::less<>> seen;
+    rt::List kept;
+    for (auto it = all.rbegin(); it != all.rend() && kept.size() < kMaxGrantedTransactionIds; ++it) {
+        if (!it->isText()) continue;
+        const std::string& id = it->asText();
+        if (id.empty() || id.size() > kMaxTransactionIdBytes || !seen.insert(id).second) continue;
+        kept.push_back(*it);
+    }
+    std::reverse(kept.begin(), kept.end());
+    return kept;
+}
 namespace {
 
 using K = SaveKind;

@@ -20,6 +20,15 @@ namespace shell {
 class GameRoot;
 struct RootState;
 
+// The save keeps the newest this many granted transaction ids.
+inline constexpr size_t kMaxGrantedTransactionIds = 1024;
+// A transaction id longer than this is no store's; such a record is not granted.
+inline constexpr size_t kMaxTransactionIdBytes = 256;
+// A saved "grantedTransactionIds" as the game may hold it: texts of 1 to kMaxTransactionIdBytes
+// bytes, each once (its last place kept), the newest kMaxGrantedTransactionIds; anything else is
+// dropped, and a value that is no list gives an empty one.
+rt::List grantedTransactionIdsFromSave(const rt::Value& saved);
+
 // What a key holds in the store and how it comes back.
 enum class SaveKind {
     Text,            // a text or no value; longer than maxBytes loads as none

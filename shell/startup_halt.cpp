@@ -55,6 +55,12 @@ void GameRoot::haltStartupForTerms() {
     if (startupHalt() == StartupHalt::Running) startupHalt_ = StartupHalt::HaltedForTerms;
 }
 
+void GameRoot::promptTOFPP() {
+    if (termsAndppAccepted) return;
+    haltStartupForTerms();
+    genericPopup("acceptTOFPP", 0);
+}
+
 void GameRoot::askForFirstLanguage() {
     if (languageChosen || nowShowingLangPopup) return;
     genericPopup("language", 0);

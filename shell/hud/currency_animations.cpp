@@ -61,7 +61,7 @@ double randomTimeOf(const rt::Clip& icon) {
 
 // Every icon to the bar's figure, scaling back to 1; its landing is due when its flight ends.
 void fly(GameRoot& root, rt::Owner& flight, const Currency& c, const Icons& icons, uint32_t& pending,
-         void (GameRoot::*land)(rt::Clip&)) {
+         void (*land)(GameRoot&, rt::Clip&)) {
     if (!icons) return;
     const rt::Point to = root.tallScreen() ? c.tallTarget : c.target;
     for (const std::shared_ptr<rt::Clip>& icon : *icons) {
@@ -72,7 +72,7 @@ void fly(GameRoot& root, rt::Owner& flight, const Currency& c, const Icons& icon
         std::weak_ptr<rt::Clip> weak = icon;
         pending = static_cast<uint32_t>(flight.setTimeout(
             [&root, weak, land] {
-                if (auto i = weak.lock()) (root.*land)(*i);
+                if (auto i = weak.lock()) land(root, *i);
             },
             seconds * 1000));
     }
@@ -97,58 +97,68 @@ void landed(GameRoot& root, rt::Clip& icon) {
 
 void registerCurrencyIconClass() { rt::ClassRegistry::add<CurrencyIcon>(CurrencyIcon::kSymbol); }
 
-void GameRoot::icMoneySpawner(int32_t amount) {
-    setCrashTags("icMoneySpawner");
-    buckContainer = burst(*this, moneyFlight_, kBucks, currency::bucksIcons(amount));
-    icMoneyTweenTimeout = static_cast<uint32_t>(
-        moneyFlight_.setTimeout([this] { playSound("Deep_Store_Item_Unlock_Open_1"); }, currency::kSpawnSoundMs));
-    icMoneyTweenTimeout = static_cast<uint32_t>(
-        moneyFlight_.setTimeout([this] { icMoneyTweenSquence2(); }, currency::kFlightStartMs));
+namespace {
+// What the two flights own until their clean-ups, kept by the root for this concern.
+struct Flights {
+    rt::Owner money, gold;
+};
+Flights& flights(GameRoot& root) { return root.concernState<Flights>(); }
+}  // namespace
+
+void icMoneySpawner(GameRoot& root, int32_t amount) {
+    root.setCrashTags("icMoneySpawner");
+    rt::Owner& flight = flights(root).money;
+    root.buckContainer = burst(root, flight, kBucks, currency::bucksIcons(amount));
+    root.icMoneyTweenTimeout = static_cast<uint32_t>(
+        flight.setTimeout([&root] { root.playSound("Deep_Store_Item_Unlock_Open_1"); }, currency::kSpawnSoundMs));
+    root.icMoneyTweenTimeout = static_cast<uint32_t>(
+        flight.setTimeout([&root] { icMoneyTweenSquence2(root); }, currency::kFlightStartMs));
 }
 
-void GameRoot::icGoldSpawner(int32_t amount) {
-    setCrashTags("icGoldSpawner");
-    goldContainer = burst(*this, goldFlight_, kGold, currency::goldIcons(amount));
-    icGoldTweenTimeout = static_cast<uint32_t>(
-        goldFlight_.setTimeout([this] { playSound("Deep_Store_Item_Unlock_Open_1"); }, currency::kSpawnSoundMs));
-    icGoldTweenTimeout = static_cast<uint32_t>(
-        goldFlight_.setTimeout([this] { icGoldTweenSquence2(); }, currency::kFlightStartMs));
+void icGoldSpawner(GameRoot& root, int32_t amount) {
+    root.setCrashTags("icGoldSpawner");
+    rt::Owner& flight = flights(root).gold;
+    root.goldContainer = burst(root, flight, kGold, currency::goldIcons(amount));
+    root.icGoldTweenTimeout = static_cast<uint32_t>(
+        flight.setTimeout([&root] { root.playSound("Deep_Store_Item_Unlock_Open_1"); }, currency::kSpawnSoundMs));
+    root.icGoldTweenTimeout = static_cast<uint32_t>(
+        flight.setTimeout([&root] { icGoldTweenSquence2(root); }, currency::kFlightStartMs));
 }
 
-void GameRoot::icMoneyTweenSquence2() {
-    setCrashTags("icMoneyTweenSquence2");
-    fly(*this, moneyFlight_, kBucks, buckContainer, icMoneyTweenTimeout, &GameRoot::removeBuck);
+void icMoneyTweenSquence2(GameRoot& root) {
+    root.setCrashTags("icMoneyTweenSquence2");
+    fly(root, flights(root).money, kBucks, root.buckContainer, root.icMoneyTweenTimeout, &removeBuck);
 }
 
-void GameRoot::icGoldTweenSquence2() {
-    setCrashTags("icGoldTweenSquence2");
-    fly(*this, goldFlight_, kGold, goldContainer, icGoldTweenTimeout, &GameRoot::removeGold);
+void icGoldTweenSquence2(GameRoot& root) {
+    root.setCrashTags("icGoldTweenSquence2");
+    fly(root, flights(root).gold, kGold, root.goldContainer, root.icGoldTweenTimeout, &removeGold);
 }
 
-void GameRoot::removeBuck(rt::Clip& buck) {
-    setCrashTags("removeBuck");
-    landed(*this, buck);
-    if (PlayerBar* bar = playerBarOf(*this)) bar->update();
-    playSound("slap_cloth_short");
+void removeBuck(GameRoot& root, rt::Clip& buck) {
+    root.setCrashTags("removeBuck");
+    landed(root, buck);
+    if (PlayerBar* bar = playerBarOf(root)) bar->update();
+    root.playSound("slap_cloth_short");
 }
 
-void GameRoot::removeGold(rt::Clip& goldIcon) {
-    setCrashTags("removeGold");
-    landed(*this, goldIcon);
-    if (PlayerBar* bar = playerBarOf(*this)) {
+void removeGold(GameRoot& root, rt::Clip& goldIcon) {
+    root.setCrashTags("removeGold");
+    landed(root, goldIcon);
+    if (PlayerBar* bar = playerBarOf(root)) {
         bar->update();
-        playSound("slap_cloth_short");
+        root.playSound("slap_cloth_short");
     }
 }
 
-void GameRoot::cleanUpMoneyAnim() {
-    setCrashTags("cleanUpMoneyAnim");
-    endFlight(*this, moneyFlight_, buckContainer);
+void cleanUpMoneyAnim(GameRoot& root) {
+    root.setCrashTags("cleanUpMoneyAnim");
+    endFlight(root, flights(root).money, root.buckContainer);
 }
 
-void GameRoot::cleanUpGoldAnim() {
-    setCrashTags("cleanUpGoldAnim");
-    endFlight(*this, goldFlight_, goldContainer);
+void cleanUpGoldAnim(GameRoot& root) {
+    root.setCrashTags("cleanUpGoldAnim");
+    endFlight(root, flights(root).gold, root.goldContainer);
 }
 
 }  // namespace shell

@@ -1,6 +1,6 @@
 // Bucks and gold that visibly arrive: a burst of icons pops up in the middle of the screen and flies
-// to the player bar, which refreshes as each icon lands. The bursts are the root's (icMoneySpawner,
-// icGoldSpawner); this header holds the icon clip and the numbers the flight is made of.
+// to the player bar, which refreshes as each icon lands: the bursts, their clean-ups, the icon clip
+// and the numbers the flight is made of.
 #pragma once
 
 #include <cstdint>
@@ -43,5 +43,18 @@ constexpr int32_t goldIcons(int32_t amount) {
 }  // namespace currency
 
 void registerCurrencyIconClass();
+
+class GameRoot;
+
+// Bursts of bucks and gold icons that fly to the player bar; each clean-up ends its currency's
+// flight at once (its icons gone, no landing, no sound).
+void icMoneySpawner(GameRoot& root, int32_t amount);
+void icGoldSpawner(GameRoot& root, int32_t amount);
+void icMoneyTweenSquence2(GameRoot& root);
+void icGoldTweenSquence2(GameRoot& root);
+void removeBuck(GameRoot& root, rt::Clip& buck);
+void removeGold(GameRoot& root, rt::Clip& gold);
+void cleanUpMoneyAnim(GameRoot& root);
+void cleanUpGoldAnim(GameRoot& root);
 
 }  // namespace shell

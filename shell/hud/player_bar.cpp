@@ -315,22 +315,6 @@ void LimitedOfferBoard::cleanUpIcSaved_function() {
 
 PlayerBar* playerBarOf(GameRoot& root) { return dynamic_cast<PlayerBar*>(root.getChildByName("player_bar")); }
 
-void GameRoot::refreshPlayerBar() {
-    if (PlayerBar* bar = playerBarOf(*this)) bar->update();
-}
-
-void GameRoot::showEnergyAfterTimeAway() {
-    if (PlayerBar* bar = playerBarOf(*this)) bar->showEnergyAfterTimeAway();
-}
-
-void GameRoot::updatePlayerBar_goldAnim() {
-    if (!playerBarOnScreen) return;
-    if (PlayerBar* bar = playerBarOf(*this)) {
-        bar->update();
-        bar->goldAnim();
-    }
-}
-
 void registerPlayerBarClasses() {
     rt::ClassRegistry::add<PlayerBar>(PlayerBar::kSymbol);
     rt::ClassRegistry::add<LimitedOfferBoard>(LimitedOfferBoard::kClass);

@@ -9,6 +9,7 @@
 
 #include "runtime/stage/clip.h"
 #include "runtime/stage/owner.h"
+#include "shell/player_bar_view.h"
 
 namespace shell {
 
@@ -16,7 +17,7 @@ class GameRoot;
 
 // The clip "playerBar", placed on the root as "player_bar". Every figure it shows is read from the
 // root; it keeps only the snapshots its animations need, taken when it comes on stage.
-class PlayerBar : public rt::Clip {
+class PlayerBar : public rt::Clip, public PlayerBarView {
 public:
     static constexpr const char* kSymbol = "playerBar";
     static constexpr int kTallFrame = 2;  // labelled "iPhoneX"
@@ -37,14 +38,14 @@ public:
     double tweenValueStart = 0, tweenValueEnd = 0;
 
     // Every figure from the root; the common entry for other parts.
-    void update();
+    void update() override;
     // update() plus the pending after-mission animations and the energy refresh; run only by the
     // bar itself when it comes on stage.
     void updateWholeBar();
     // One step of the bucks count-up.
     void addScore();
     void moneyAnim();
-    void goldAnim();
+    void goldAnim() override;
     void energyUIupdater();
     void tweenLimitedOfferBoard_IN();
     void hideBoard();
@@ -53,7 +54,7 @@ public:
     void goProfile();
     void goBuyEnergyPopup();
     // After a time away: the gauge at the energy now, its countdown emptied.
-    void showEnergyAfterTimeAway();
+    void showEnergyAfterTimeAway() override;
 
     // What the bar owns until its clean-up: listeners, tweens, the count-up step, the nudges'
     // bounce-backs and the energy refresh.

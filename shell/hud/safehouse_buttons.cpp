@@ -1,6 +1,6 @@
-// The safehouse's buttons as each arrival wires them, their clean-up before the rifle shop or the
-// city map is entered, and the entries to the shop, the settings and the debug menu. The listeners
-// belong to the safehouse and end with its clean-up.
+// The safehouse's buttons as each arrival wires them and their clean-up before the rifle shop or the
+// city map is entered; the entries they lead to are the root's navigation. The listeners belong to
+// the safehouse and end with its clean-up.
 #include "shell/hud/safehouse_buttons.h"
 
 #include <algorithm>
@@ -62,84 +62,44 @@ void placeDebugButton(GameRoot& root, rt::Owner& owner) {
 
 }  // namespace
 
-void openLinkSetting(GameRoot& root, std::string_view url) {
-    if (url.empty()) return;
-    if (rt::Links* links = rt::Runtime::current().services().links) {
-        if (!links->open(std::string(url))) root.log("link refused: " + std::string(url));
-    }
-}
+namespace {
+// What the buttons' listeners belong to until the safehouse's clean-up, kept by the root for this
+// concern.
+struct SafehouseButtons {
+    rt::Owner own;
+};
+}  // namespace
 
-void GameRoot::setSafehouseButtons() {
-    setCrashTags("setSafehouseButtons");
+void setSafehouseButtons(GameRoot& root) {
+    root.setCrashTags("setSafehouseButtons");
+    rt::Owner& own = root.concernState<SafehouseButtons>().own;
     for (const SafehouseButton& b : kButtons) {
-        rt::Clip* button = clipIn(this, b.name);
+        rt::Clip* button = clipIn(&root, b.name);
         if (!button) continue;
-        safehouseButtons_.listen(*button, rt::events::kClick, b.name, [this, handler = b.handler](rt::Event&) {
-            (this->*handler)();
+        own.listen(*button, rt::events::kClick, b.name, [&root, handler = b.handler](rt::Event&) {
+            (root.*handler)();
         });
-        if (b.caption) widgets::setKey(*this, button, "txt", b.caption, true);
-        if (tallScreen()) button->setX(button->x() + safehouse::kTallShiftX);
+        if (b.caption) widgets::setKey(root, button, "txt", b.caption, true);
+        if (root.tallScreen()) button->setX(button->x() + safehouse::kTallShiftX);
     }
-    if (tallScreen()) {
-        if (rt::Clip* bg = clipIn(this, "holder_bg_safehouse"); bg && bg->hasLabel("iPhoneX")) bg->gotoAndStop("iPhoneX");
-        hideLetterbox();
+    if (root.tallScreen()) {
+        if (rt::Clip* bg = clipIn(&root, "holder_bg_safehouse"); bg && bg->hasLabel("iPhoneX")) bg->gotoAndStop("iPhoneX");
+        root.hideLetterbox();
     }
-    if (platform && *platform == "Android")
-        if (rt::DisplayObject* rankings = getChildByName("btn_leaderboard")) rankings->setVisible(false);
+    if (root.platform && *root.platform == "Android")
+        if (rt::DisplayObject* rankings = root.getChildByName("btn_leaderboard")) rankings->setVisible(false);
     // The debug menu exists only in a developer build, whose own clips hold its button.
     if constexpr (build::kDevMode) {
-        if (devMode) placeDebugButton(*this, safehouseButtons_);
+        if (root.devMode) placeDebugButton(root, own);
     }
 }
 
-void GameRoot::cleanUpSafehouse() {
-    setCrashTags("cleanUpSafehouse");
-    safehouseButtons_.clear();
+void cleanUpSafehouse(GameRoot& root) {
+    root.setCrashTags("cleanUpSafehouse");
+    root.concernState<SafehouseButtons>().own.clear();
     if constexpr (build::kDevMode) {
-        if (rt::DisplayObject* debug = getChildByName("debug_btn")) removeChild(*debug);
+        if (rt::DisplayObject* debug = root.getChildByName("debug_btn")) root.removeChild(*debug);
     }
-}
-
-void GameRoot::goWeapons() {
-    setCrashTags("goWeapons");
-    cleanUpSafehouse();
-    playSound("generalButtonTap");
-    gotoAndStop("weapons");
-}
-
-void GameRoot::goCity() {
-    setCrashTags("goCity");
-    cleanUpSafehouse();
-    playSound("generalButtonTap");
-    gotoAndStop("worldMap");
-}
-
-void GameRoot::enteriAPShop() {
-    setCrashTags("enteriAPShop");
-    enteriAPShopFunc();
-}
-
-void GameRoot::enteriAPShopFunc() {
-    setCrashTags("enteriAPShopFunc");
-    playSound("generalButtonTap");
-    if (rt::Clip* shop = clipIn(this, "screen_iAP")) shop->gotoAndStop(2);
-}
-
-void GameRoot::enterSettings() {
-    setCrashTags("enterSettings");
-    playSound("generalButtonTap");
-    genericPopup("settings", 0);
-}
-
-void GameRoot::debug_func() {
-    setCrashTags("debug_func");
-    if (build::kDevMode) genericPopup("debug", 0);
-}
-
-void GameRoot::goContact() {
-    setCrashTags("goContact");
-    playSound("generalButtonTap");
-    openLinkSetting(*this, safehouse::kContactLink);
 }
 
 }  // namespace shell

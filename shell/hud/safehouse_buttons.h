@@ -1,9 +1,9 @@
 // The safehouse's buttons (city view, rifle shop, rankings, settings and, in developer builds, the
-// debug menu) and the entries that the player bar, popups and links share: the shop, the settings
-// and the debug menu. The handlers are the root's; this header holds what they are laid out with.
+// debug menu), wired at each arrival and cleaned up when the player leaves. The handlers are the
+// root's navigation (shell/navigation.h); this header holds what the buttons are laid out with.
 #pragma once
 
-#include <string_view>
+#include "shell/navigation.h"
 
 namespace shell {
 
@@ -12,11 +12,10 @@ class GameRoot;
 namespace safehouse {
 // How far the buttons move right in the tall layout, whose background is wider.
 inline constexpr double kTallShiftX = 52;
-// The maker's contact page; empty in a build that offers none.
-inline constexpr const char* kContactLink = "https://quenmar.com/contact";
 }  // namespace safehouse
 
-// Opens an address setting of the build in the browser; an empty one opens nothing.
-void openLinkSetting(GameRoot& root, std::string_view url);
+// The safehouse's buttons as its arrival wires them, and their clean-up.
+void setSafehouseButtons(GameRoot& root);
+void cleanUpSafehouse(GameRoot& root);
 
 }  // namespace shell

@@ -19,6 +19,10 @@ public:
     virtual void safehouse(GameRoot&) {}
     virtual void worldMap(GameRoot&) {}   // the city map
     virtual void weapons(GameRoot&) {}    // the rifle shop
+    // The way back to the safehouse from the hub's other screens, and the safehouse's clean-up that
+    // runs before the root leaves it for one of them.
+    virtual void goSafehouse(GameRoot&) {}
+    virtual void cleanUpSafehouse(GameRoot&) {}
 
     // The city map and its mission board.
     virtual void goDealer(GameRoot&, int32_t /*dealerID*/) {}

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "runtime/core/value.h"
 
@@ -24,6 +25,9 @@ public:
     virtual void giveItemPurchased(GameRoot&, const std::string& /*productID*/) {}
     virtual void restorePurchases(GameRoot&) {}
     virtual void giveRestoredProducts(GameRoot&, const std::string& /*productID*/) {}
+    // Whether an offer popup of this kind ("specialOffer", "specialOffer2", the holiday's) may open
+    // now, as a link asks it.
+    virtual bool offerMayOpen(GameRoot&, std::string_view /*kind*/) { return false; }
 
     // Chests.
     virtual void givePart(GameRoot&, const rt::Value& /*chestDropObject*/) {}

@@ -7,6 +7,7 @@
 #include "runtime/stage/event.h"
 #include "shell/daily_bonus.h"
 #include "shell/game_root.h"
+#include "shell/hud/currency_animations.h"
 #include "shell/popup_content.h"
 #include "shell/popup_kinds.h"
 #include "shell/popup_scope.h"
@@ -138,8 +139,8 @@ struct DailyBonusPopup {
         dailyBonusTweenTimeout = 0;
         db_btn.reset();
         const int32_t day = consecutiveDaysPlaying;
-        root.icMoneySpawner(dailyBonusMoney(root, day));
-        root.icGoldSpawner(dailyBonusGold(root, day));
+        icMoneySpawner(root, dailyBonusMoney(root, day));
+        icGoldSpawner(root, dailyBonusGold(root, day));
         root.giveDailyReward(day);
     }
 

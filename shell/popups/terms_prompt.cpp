@@ -17,12 +17,6 @@
 
 namespace shell {
 
-void GameRoot::promptTOFPP() {
-    if (termsAndppAccepted) return;
-    haltStartupForTerms();
-    genericPopup("acceptTOFPP", 0);
-}
-
 namespace {
 
 void acceptTOFPP(PopupContent& content) {

@@ -154,6 +154,4 @@ void openSettings(PopupContent& c, PopupScope& scope) {
 
 void registerSettingsKind() { PopupKinds::add("settings", openSettings); }
 
-void GameRoot::askForNotificationPermission() { hooks::askForNotificationPermission(); }
-
 }  // namespace shell

@@ -9,7 +9,10 @@
 #include "runtime/stage/class_registry.h"
 #include "runtime/stage/event.h"
 #include "runtime/stage/runtime.h"
+#include "shell/cutscene_trigger.h"
 #include "shell/game_root.h"
+#include "shell/hud/safehouse_buttons.h"
+#include "shell/store/holiday_check.h"
 #include "shell/ui/popup_widgets.h"
 #include "shell/popups/rating_prompt.h"
 #include "shell/sound/sound.h"
@@ -23,13 +26,13 @@ void safehouseArrival(GameRoot& root) {
     root.buckContainer = std::make_shared<std::vector<std::shared_ptr<rt::Clip>>>();
     root.goldContainer = std::make_shared<std::vector<std::shared_ptr<rt::Clip>>>();
     root.startupScreen = false;
-    root.check4thJulyAndPopup();
+    check4thJulyAndPopup(root);
     // Cleared only by the popup's opening: an earlier request of this arrival that shows instead
     // leaves the bonus due for the next one.
     if (root._giveDailyBonus) root.genericPopup("dailyBonus", 0);
     startSpecialOffers(root);
     checkRatingPrompt(root);
-    root.setSafehouseButtons();
+    setSafehouseButtons(root);
 }
 
 void HubStandIn::gameEntry(GameRoot& root) {
@@ -39,7 +42,7 @@ void HubStandIn::gameEntry(GameRoot& root) {
     root.play();
     if (root.skipTutorialsAndCutscenes) return;
     root.modes().checkTutorialGuides(root);
-    root.checkAndPlayCutscenes();
+    checkAndPlayCutscenes(root);
 }
 
 void HubStandIn::safehouse(GameRoot& root) {
@@ -65,12 +68,16 @@ void HubStandIn::weapons(GameRoot& root) {
 void HubStandIn::backToSafehouse(GameRoot& root) {
     rt::DisplayObject* back = root.getChildByName("btn_safehouse");
     if (!back) return;
-    screen_.listen(*back, rt::events::kClick, "goSafehouse", [this, &root](rt::Event&) {
-        screen_.clear();
-        root.playSound("generalBackButton");
-        root.gotoAndStop("safehouse");
-    });
+    screen_.listen(*back, rt::events::kClick, "goSafehouse", [&root](rt::Event&) { root.goSafehouse(); });
 }
+
+void HubStandIn::goSafehouse(GameRoot& root) {
+    screen_.clear();
+    root.playSound("generalBackButton");
+    root.gotoAndStop("safehouse");
+}
+
+void HubStandIn::cleanUpSafehouse(GameRoot& root) { shell::cleanUpSafehouse(root); }
 
 ProfileStandIn::ProfileStandIn() {
     setFrameScript(1, [this] { own_.clear(); });

@@ -17,6 +17,9 @@ public:
     void safehouse(GameRoot& root) override;
     void worldMap(GameRoot& root) override;
     void weapons(GameRoot& root) override;
+    // The back buttons' way: the screen's own listeners end, then the jump.
+    void goSafehouse(GameRoot& root) override;
+    void cleanUpSafehouse(GameRoot& root) override;
 
 private:
     // Wires the back button of the screen shown; its clean-up goes with the jump.

@@ -20,13 +20,13 @@ bool offerDue(GameRoot& root) {
     if (!root.wpnObjectArray || root.wpnObjectArray->size() <= kRifleIndex) return false;
     const auto& rifle = (*root.wpnObjectArray)[kRifleIndex];
     if (!rifle || rifle->owned || root._4thOfJulyOfferShown) return false;
-    return root.is4thOfJuly();
+    return is4thOfJuly(root);
 }
 
 }  // namespace holiday
 
-bool GameRoot::is4thOfJuly() {
-    if (!language || !holiday::isHolidayLanguage(*language)) return false;
+bool is4thOfJuly(GameRoot& root) {
+    if (!root.language || !holiday::isHolidayLanguage(*root.language)) return false;
     // The device's own calendar, read at each call: the server's time plays no part.
     rt::Device* device = rt::Runtime::current().services().device;
     if (!device || !holiday::isHolidayDate(device->localDate())) return false;
@@ -34,8 +34,8 @@ bool GameRoot::is4thOfJuly() {
     return true;
 }
 
-void GameRoot::check4thJulyAndPopup() {
-    if (holiday::offerDue(*this)) genericPopup(holiday::kPopupKind, 0);
+void check4thJulyAndPopup(GameRoot& root) {
+    if (holiday::offerDue(root)) root.genericPopup(holiday::kPopupKind, 0);
 }
 
 }  // namespace shell

@@ -25,4 +25,10 @@ bool isHolidayDate(const rt::LocalDate& date);
 bool offerDue(GameRoot& root);
 
 }  // namespace holiday
+
+// The language is "en", "de" or "sv" and the device's local date is 4 July.
+bool is4thOfJuly(GameRoot& root);
+// The holiday offer at a safehouse arrival, unless declined in this run or the rifle is owned.
+void check4thJulyAndPopup(GameRoot& root);
+
 }  // namespace shell

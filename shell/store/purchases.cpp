@@ -227,22 +227,6 @@ void recordGrantedTransaction(GameRoot& root, const std::string& transactionId) 
                   ids.begin() + static_cast<std::ptrdiff_t>(ids.size() - kMaxGrantedTransactionIds));
 }
 
-rt::List grantedTransactionIdsFromSave(const rt::Value& saved) {
-    if (!saved.isList()) return {};
-    const rt::List& all = saved.asList();
-    // Newest last: walk back from the end so each id keeps its latest place.
-    std::set<std::string, std::less<>> seen;
-    rt::List kept;
-    for (auto it = all.rbegin(); it != all.rend() && kept.size() < kMaxGrantedTransactionIds; ++it) {
-        if (!it->isText()) continue;
-        const std::string& id = it->asText();
-        if (id.empty() || id.size() > kMaxTransactionIdBytes || !seen.insert(id).second) continue;
-        kept.push_back(*it);
-    }
-    std::reverse(kept.begin(), kept.end());
-    return kept;
-}
-
 void loadInAppBilling(GameRoot& root) {
     rt::Billing* billing = billingService();
     if (!billing || !billing->isSupported()) {

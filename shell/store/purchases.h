@@ -12,16 +12,12 @@
 #include "runtime/core/value.h"
 #include "runtime/services/billing.h"
 #include "shell/neighbours/store_services.h"
+#include "shell/save_load.h"
 #include "shell/store/purchase_verifier.h"
 
 namespace shell {
 
 class GameRoot;
-
-// The save keeps the newest this many granted transaction ids.
-inline constexpr size_t kMaxGrantedTransactionIds = 1024;
-// A transaction id longer than this is no store's; such a record is not granted.
-inline constexpr size_t kMaxTransactionIdBytes = 256;
 
 // Sets the billing service up with the key of the build, once it is supported and no product list
 // has come; an unusable key leaves it unset. Its reports then reach handleBillingReport.
@@ -52,10 +48,6 @@ std::optional<PurchaseRecord> verifiedRecord(const GameRoot& root, const rt::Pur
 // The transactions granted so far (grantedTransactionIds).
 bool transactionGranted(const GameRoot& root, std::string_view transactionId);
 void recordGrantedTransaction(GameRoot& root, const std::string& transactionId);
-// A saved "grantedTransactionIds" as the game may hold it: texts of 1 to kMaxTransactionIdBytes
-// bytes, each once (its last place kept), the newest kMaxGrantedTransactionIds; anything else is
-// dropped, and a value that is no list gives an empty one.
-rt::List grantedTransactionIdsFromSave(const rt::Value& saved);
 
 // The store's reports, one handler each, and the dispatch of a report to its handler.
 void handleBillingReport(GameRoot& root, const rt::BillingEvent& report);
@@ -87,6 +79,9 @@ public:
     void giveItemPurchased(GameRoot& root, const std::string& productID) override;
     void restorePurchases(GameRoot& root) override;
     void giveRestoredProducts(GameRoot& root, const std::string& productID) override;
+    // The two special offers and the holiday offer, as the safehouse would offer them now
+    // (link_offers.cpp).
+    bool offerMayOpen(GameRoot& root, std::string_view kind) override;
 };
 
 }  // namespace shell

@@ -25,7 +25,7 @@ double boxWidth(std::string_view text, double stageWidth) {
 
 }  // namespace textbox
 
-void GameRoot::tutorialTextBox(const std::string& text, double endYPos, double /*viewLengthSecond*/) {
+void tutorialTextBox(GameRoot& root, const std::string& text, double endYPos, double /*viewLengthSecond*/) {
     // viewLengthSecond sets no time-out: the guide that showed the box removes it at its own moment.
     rt::Runtime& runtime = rt::Runtime::current();
     std::shared_ptr<rt::Clip> box = runtime.instantiate(textbox::kSymbol);
@@ -35,12 +35,12 @@ void GameRoot::tutorialTextBox(const std::string& text, double endYPos, double /
     // An instruction never takes a press meant for the controls beneath it.
     box->setMouseEnabled(false);
     box->setMouseChildren(false);
-    addChild(box);
+    root.addChild(box);
     const double stageWidth = runtime.stage().stageWidth();
     box->setX(stageWidth / 2);
 
     txt->setText(text);
-    adjustTextField(*txt, txt->defaultTextFormat().bold);
+    root.adjustTextField(*txt, txt->defaultTextFormat().bold);
     const double width = textbox::boxWidth(text, stageWidth);
     txt->setWidth(width);
     bg->setWidth(width);
@@ -53,25 +53,25 @@ void GameRoot::tutorialTextBox(const std::string& text, double endYPos, double /
     rt::TweenOptions slide;
     slide.ease = rt::Ease::QuintInOut;
     runtime.tweens().fromTo(box, textbox::kSlideSeconds, {{"y", -txt->height()}}, {{"y", endYPos}}, slide);
-    loadRemovalOfClip(box);
+    loadRemovalOfClip(root, box);
 }
 
-void GameRoot::loadRemovalOfClip(const std::shared_ptr<rt::Clip>& clip) {
+void loadRemovalOfClip(GameRoot& root, const std::shared_ptr<rt::Clip>& clip) {
     if (!clip) return;
-    if (!textBoxesMCArray) textBoxesMCArray = std::make_shared<std::vector<std::shared_ptr<rt::Clip>>>();
+    if (!root.textBoxesMCArray) root.textBoxesMCArray = std::make_shared<std::vector<std::shared_ptr<rt::Clip>>>();
     // Boxes someone else already took off the root need no removal any more.
-    auto& boxes = *textBoxesMCArray;
+    auto& boxes = *root.textBoxesMCArray;
     boxes.erase(std::remove_if(boxes.begin(), boxes.end(),
-                               [this](const std::shared_ptr<rt::Clip>& b) { return !b || b->parent() != this; }),
+                               [&root](const std::shared_ptr<rt::Clip>& b) { return !b || b->parent() != &root; }),
                 boxes.end());
     if (std::find(boxes.begin(), boxes.end(), clip) == boxes.end()) boxes.push_back(clip);
 }
 
-void GameRoot::removeTextBoxes() {
-    if (!textBoxesMCArray) return;
+void removeTextBoxes(GameRoot& root) {
+    if (!root.textBoxesMCArray) return;
     // Taken out of the field first: nothing a removal sets off can reach a list being walked.
-    std::vector<std::shared_ptr<rt::Clip>> boxes = std::move(*textBoxesMCArray);
-    textBoxesMCArray->clear();
+    std::vector<std::shared_ptr<rt::Clip>> boxes = std::move(*root.textBoxesMCArray);
+    root.textBoxesMCArray->clear();
     rt::Tweens& tweens = rt::Runtime::current().tweens();
     for (const std::shared_ptr<rt::Clip>& box : boxes) {
         if (!box) continue;

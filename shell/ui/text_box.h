@@ -3,7 +3,23 @@
 // `txt` over its background `bg`).
 #pragma once
 
+#include <memory>
+#include <string>
 #include <string_view>
+
+#include "runtime/stage/clip.h"
+
+namespace shell {
+
+class GameRoot;
+
+// An instruction slid in from above the screen to endYPos; it stays until removeTextBoxes.
+void tutorialTextBox(GameRoot& root, const std::string& text, double endYPos, double viewLengthSecond);
+void loadRemovalOfClip(GameRoot& root, const std::shared_ptr<rt::Clip>& clip);
+// Takes every box still shown off the screen; with none shown it does nothing.
+void removeTextBoxes(GameRoot& root);
+
+}  // namespace shell
 
 namespace shell::textbox {
 

@@ -2,6 +2,8 @@
 // on, and which links the game follows, when.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -123,6 +125,12 @@ struct ArrivalHub : RecordingHub {
         RecordingHub::safehouse(root);
         if (onArrival) onArrival(root);
     }
+    // The hub's way back and its safehouse clean-up, as navigation and links call them.
+    void goSafehouse(GameRoot& root) override {
+        rec.add("goSafehouse");
+        root.gotoAndStop("safehouse");
+    }
+    void cleanUpSafehouse(GameRoot&) override { rec.add("cleanUpSafehouse"); }
     std::function<void(GameRoot&)> onArrival;
 };
 
@@ -174,6 +182,28 @@ TEST_F(LinkTest, OnTheSafehouseOnlyTheHubScreensAndSafePopupsAreReached) {
         send(scheme("popup=" + kind));
         EXPECT_EQ(shown(root), "") << kind;
     }
+}
+
+// The ways between the hub screens are the root's navigation: out of the safehouse it runs the hub's
+// clean-up first, and back it takes the hub's own way.
+TEST_F(LinkTest, LinksMoveThroughTheHubsCleanUpAndItsWayBack) {
+    PopupRoot& root = atSafehouse();
+    send(scheme("scene=Game?frame=worldMap"));
+    EXPECT_EQ(root.currentLabel(), "worldMap");
+    EXPECT_EQ(rec.count(std::to_string(root.timelineFrame()) + ":cleanUpSafehouse"), 0u);  // ran before the jump
+    EXPECT_EQ(std::count_if(rec.lines.begin(), rec.lines.end(),
+                            [](const std::string& l) { return l.ends_with(":cleanUpSafehouse"); }),
+              1);
+    send(scheme("scene=Game?frame=safehouse"));
+    EXPECT_EQ(root.currentLabel(), "safehouse");
+    EXPECT_EQ(std::count_if(rec.lines.begin(), rec.lines.end(),
+                            [](const std::string& l) { return l.ends_with(":goSafehouse"); }),
+              1);
+    // Already there: nothing moves.
+    send(scheme("scene=Game?frame=safehouse"));
+    EXPECT_EQ(std::count_if(rec.lines.begin(), rec.lines.end(),
+                            [](const std::string& l) { return l.ends_with(":goSafehouse"); }),
+              1);
 }
 
 TEST_F(LinkTest, RefusedWhenNotOursTooLongUnsafeOrOutdated) {

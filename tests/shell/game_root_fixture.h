@@ -18,6 +18,7 @@
 #include "runtime/library/library.h"
 #include "runtime/stage/class_registry.h"
 #include "shell/game_root.h"
+#include "shell/store/purchases.h"
 #include "shell/classes/shell_screens.h"
 
 namespace shell::testing {
@@ -72,6 +73,8 @@ struct RecordingStore : StoreServices {
     void setiAPProducts(GameRoot&) override { rec.add("setiAPProducts"); }
     void loadInAppBilling(GameRoot&) override { rec.add("loadInAppBilling"); }
     void iapCampaignCheck(GameRoot&) override { rec.add("iapCampaignCheck"); }
+    // A link's offer opens as the game's own store would let it.
+    bool offerMayOpen(GameRoot& root, std::string_view kind) override { return InAppStore().offerMayOpen(root, kind); }
     Recorder& rec;
 };
 

@@ -13,6 +13,7 @@
 #include "tests/shell/save_run_fixture.h"
 #include "shell/records/weapon_handler.h"
 #include "shell/root_state/root_fields.h"
+#include "shell/save_load.h"
 
 namespace shell::testing {
 namespace {
@@ -541,6 +542,33 @@ TEST_F(SaveLoadTest, AFailedSaveLeavesAGameAndTheNextSaveGoesThrough) {
     }
     const int32_t last = root.money;
     EXPECT_EQ(run(kThroughStep57).money, last);
+}
+
+// The granted transaction ids as a save may hold them: only texts of 1 to 256 bytes, each once at
+// its latest place, the newest 1,024.
+TEST(GrantedTransactionIds, ASavedListKeepsOnlyWhatAStoreCouldHaveGranted) {
+    const std::string longest(kMaxTransactionIdBytes, 'a'), tooLong(kMaxTransactionIdBytes + 1, 'b');
+    struct Case {
+        const char* what;
+        rt::Value saved;
+        rt::List kept;
+    };
+    const std::vector<Case> table = {
+        {"no list", rt::Value("t1"), {}},
+        {"nothing", rt::Value(), {}},
+        {"in order", rt::List{"t1", "t2"}, {"t1", "t2"}},
+        {"a repeat keeps its last place", rt::List{"t1", "t2", "t1"}, {"t2", "t1"}},
+        {"not texts, empty, too long", rt::List{1, "", rt::List{}, rt::Value(tooLong), rt::Value(longest)},
+         {rt::Value(longest)}},
+    };
+    for (const Case& c : table) EXPECT_EQ(grantedTransactionIdsFromSave(c.saved), c.kept) << c.what;
+
+    rt::List many;
+    for (size_t i = 0; i < kMaxGrantedTransactionIds + 5; ++i) many.emplace_back("t" + std::to_string(i));
+    const rt::List kept = grantedTransactionIdsFromSave(many);
+    ASSERT_EQ(kept.size(), kMaxGrantedTransactionIds);
+    EXPECT_EQ(kept.front(), rt::Value("t5"));  // the oldest five dropped
+    EXPECT_EQ(kept.back(), many.back());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "backends/headless/host/script_runner.h"
+#include "shell/classes/register_classes.h"
 #include "tests/shell/popup_test_support.h"
 #include "app/commands/root_field_commands.h"
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "backends/headless/host/script_runner.h"
+#include "shell/classes/register_classes.h"
 #include "tests/shell/game_root_fixture.h"
 #include "app/commands/root_field_commands.h"
 #include "shell/classes/shell_screens.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "backends/headless/host/script_runner.h"
+#include "shell/classes/register_classes.h"
 #include "tests/shell/game_root_fixture.h"
 #include "runtime/stage/class_registry.h"
 #include "shell/root_state/root_fields.h"

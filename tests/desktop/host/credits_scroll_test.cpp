@@ -14,6 +14,7 @@
 #include "runtime/stage/container.h"
 #include "runtime/stage/event.h"
 #include "runtime/stage/stage.h"
+#include "shell/classes/register_classes.h"
 #include "shell/settings/credits_screen.h"
 #include "shell/game_root.h"
 

@@ -16,12 +16,12 @@ TEST_F(CurrencyAnimationsTest, AnAmountMakesOneIconAHundredBucksOrTenGoldUpToThi
     PopupRoot& root = atHub();
     const int32_t bucks[][2] = {{-500, 0}, {0, 0}, {99, 0}, {100, 3}, {250, 3}, {500, 5}, {3000, 30}, {5000, 30}};
     for (auto [amount, icons] : bucks) {
-        root.icMoneySpawner(amount);
+        icMoneySpawner(root, amount);
         EXPECT_EQ(root.buckContainer->size(), static_cast<size_t>(icons)) << amount << " bucks";
     }
     const int32_t gold[][2] = {{9, 0}, {40, 4}, {400, 30}};
     for (auto [amount, icons] : gold) {
-        root.icGoldSpawner(amount);
+        icGoldSpawner(root, amount);
         EXPECT_EQ(root.goldContainer->size(), static_cast<size_t>(icons)) << amount << " gold";
     }
     const std::shared_ptr<rt::Clip>& last = root.goldContainer->back();
@@ -39,8 +39,8 @@ TEST_F(CurrencyAnimationsTest, IconsPopUpFlyToTheBarAndEachLandingRefreshesIt) {
         PopupRoot& root = atHub(options);
         // Three icons of 1.0 s, 1.9 s and 1.5 s of flight, the first two at the corners of their area.
         host->random().force({0.0, 0.0, 0.0, 0.9, 0.999, 0.999, 0.5, 0.5, 0.5});
-        root.icMoneySpawner(250);
-        root.icGoldSpawner(5);
+        icMoneySpawner(root, 250);
+        icGoldSpawner(root, 5);
         ASSERT_EQ(root.buckContainer->size(), 3u);
         ASSERT_EQ(root.goldContainer->size(), 0u);
         auto first = root.buckContainer->at(0), second = root.buckContainer->at(1);
@@ -82,24 +82,24 @@ TEST_F(CurrencyAnimationsTest, IconsPopUpFlyToTheBarAndEachLandingRefreshesIt) {
 
 TEST_F(CurrencyAnimationsTest, ACleanUpMidFlightRemovesTheIconsAndNothingLandsAfter) {
     PopupRoot& root = atHub();
-    root.icMoneySpawner(1000);
-    root.icGoldSpawner(100);
+    icMoneySpawner(root, 1000);
+    icGoldSpawner(root, 100);
     host->tick(75);  // 1500 ms: on their way
     const auto icons = root.buckContainer;
-    root.cleanUpMoneyAnim();
-    root.cleanUpGoldAnim();
+    cleanUpMoneyAnim(root);
+    cleanUpGoldAnim(root);
     EXPECT_FALSE(root.buckContainer);
     EXPECT_FALSE(root.goldContainer);
     for (auto& icon : *icons) EXPECT_FALSE(icon->parent());
     host->tick(100);
     EXPECT_EQ(countSound(root, "slap_cloth_short"), 0u);
     // An absent list removes nothing.
-    root.cleanUpMoneyAnim();
+    cleanUpMoneyAnim(root);
 
     // Without a bar the icons only hide: bucks still land with their sound, gold without.
     toMission(root);
-    root.icMoneySpawner(100);
-    root.icGoldSpawner(10);
+    icMoneySpawner(root, 100);
+    icGoldSpawner(root, 10);
     host->tick(150);
     EXPECT_EQ(countSound(root, "slap_cloth_short"), 3u);
     EXPECT_FALSE(root.goldContainer->front()->visible());

@@ -43,7 +43,7 @@ TEST_F(SafehouseButtonsTest, EachButtonLeadsWhereItSaysWithItsSound) {
 TEST_F(SafehouseButtonsTest, TheCleanUpUnwiresTheButtonsAndEachArrivalWiresThemAgain) {
     PopupRoot& root = atHub();
     rt::DisplayObject& city = *root.getChildByName("btn_citymap");
-    root.cleanUpSafehouse();
+    cleanUpSafehouse(root);
     EXPECT_FALSE(city.hasEventListener(rt::events::kClick));
     tapOn(city);
     EXPECT_EQ(root.currentLabel(), "safehouse");

@@ -77,10 +77,10 @@ TEST_F(HolidayCheckTest, OnlyTheThreeLanguagesOnTheLocalFourthOfJulySeeItWhileTh
                     holidayRifle(root).owned = owned;
                     root._4thOfJulyOfferShown = declined;
                     const bool holidayLanguage = std::string("en de sv").find(language) != std::string::npos;
-                    EXPECT_EQ(root.is4thOfJuly(), holidayLanguage && d.fourth);
+                    EXPECT_EQ(is4thOfJuly(root), holidayLanguage && d.fourth);
                     const bool due = holidayLanguage && d.fourth && !owned && !declined;
                     root.popupContent = "";
-                    root.check4thJulyAndPopup();
+                    check4thJulyAndPopup(root);
                     EXPECT_EQ(*root.popupContent, due ? "4thofjuly" : "");
                     EXPECT_EQ(shown(root), due ? "4thofjuly" : "");
                     EXPECT_EQ(linkMayOpenPopup(root, "4thofjuly"), due);
@@ -93,7 +93,7 @@ TEST_F(HolidayCheckTest, OnlyTheThreeLanguagesOnTheLocalFourthOfJulySeeItWhileTh
     host->device().setEpochMs(utc2026(7, 4, 12));
     host->device().setTimeZoneOffsetMinutes(0);
     root.language = "de";
-    EXPECT_TRUE(root.is4thOfJuly());
+    EXPECT_TRUE(is4thOfJuly(root));
     EXPECT_EQ(diag.countContaining("happy 4th of July"), 1u);
 }
 
@@ -142,7 +142,7 @@ TEST_F(HolidayCheckTest, WithoutTheElevenRiflesThereIsNoHolidayRifleToOffer) {
     for (auto list : {ten, decltype(ten){}}) {
         root.wpnObjectArray = list;
         root.popupContent = "";
-        root.check4thJulyAndPopup();
+        check4thJulyAndPopup(root);
         EXPECT_EQ(*root.popupContent, "");
         EXPECT_FALSE(linkMayOpenPopup(root, "4thofjuly"));
     }

@@ -64,7 +64,7 @@ TEST_F(TextBoxTest, TheWidthIsTenPixelsACharacterUpToTheStageAndTheBoxStaysOnThe
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.size());
         EXPECT_EQ(textbox::boxWidth(c.text, stageWidth), c.width);
-        root.tutorialTextBox(c.text, 100, 10);
+        tutorialTextBox(root, c.text, 100, 10);
         rt::Clip& box = newest(root);
         EXPECT_EQ(txt(box).text(), c.text);
         EXPECT_DOUBLE_EQ(txt(box).width(), c.width);
@@ -80,13 +80,13 @@ TEST_F(TextBoxTest, TheWidthIsTenPixelsACharacterUpToTheStageAndTheBoxStaysOnThe
         EXPECT_GE(seen.x, 0);
         EXPECT_LE(seen.x + seen.width, stageWidth);
         EXPECT_LE(txt(box).textWidth(), c.width);
-        root.removeTextBoxes();
+        removeTextBoxes(root);
     }
 }
 
 TEST_F(TextBoxTest, TheBoxSlidesFromJustAboveTheTopToItsEndInOneSecondOnTopOfTheScreen) {
     GameRoot& root = atSafehouse();
-    root.tutorialTextBox("Tap and hold to aim, release to fire.", 100, 10);
+    tutorialTextBox(root, "Tap and hold to aim, release to fire.", 100, 10);
     rt::Clip& box = newest(root);
     EXPECT_EQ(root.getChildAt(root.numChildren() - 1), &box);
     EXPECT_DOUBLE_EQ(box.x(), 568);
@@ -108,17 +108,17 @@ TEST_F(TextBoxTest, OneRemovalTakesEveryBoxStillShownAndARemovalWithNoneDoesNoth
     GameRoot& root = atSafehouse();
     // Before any box: nothing happens, nothing is made.
     const int children = root.numChildren();
-    root.removeTextBoxes();
+    removeTextBoxes(root);
     EXPECT_EQ(root.numChildren(), children);
     EXPECT_FALSE(root.textBoxesMCArray);
 
-    root.tutorialTextBox("first", 100, 10);
+    tutorialTextBox(root, "first", 100, 10);
     std::shared_ptr<rt::Clip> first = root.textBoxesMCArray->back();
     host->tick(10);  // mid-slide
-    root.tutorialTextBox("second", 100, 10);
+    tutorialTextBox(root, "second", 100, 10);
     std::shared_ptr<rt::Clip> second = root.textBoxesMCArray->back();
     ASSERT_NE(first, second);
-    root.removeTextBoxes();
+    removeTextBoxes(root);
     EXPECT_FALSE(onRoot(root, *first));
     EXPECT_FALSE(onRoot(root, *second));
     EXPECT_EQ(root.numChildren(), children);
@@ -128,19 +128,19 @@ TEST_F(TextBoxTest, OneRemovalTakesEveryBoxStillShownAndARemovalWithNoneDoesNoth
     EXPECT_FALSE(tweens.isTweening(second.get()));
 
     // Again with nothing left, and after a box someone else already took off.
-    root.removeTextBoxes();
+    removeTextBoxes(root);
     EXPECT_EQ(root.numChildren(), children);
-    root.tutorialTextBox("third", 100, 10);
+    tutorialTextBox(root, "third", 100, 10);
     std::shared_ptr<rt::Clip> third = root.textBoxesMCArray->back();
     root.removeChild(*third);
-    root.removeTextBoxes();
+    removeTextBoxes(root);
     EXPECT_EQ(root.numChildren(), children);
     EXPECT_TRUE(root.textBoxesMCArray->empty());
 }
 
 TEST_F(TextBoxTest, ABoxLetsAPressThroughToWhatLiesBeneath) {
     GameRoot& root = atSafehouse();
-    root.tutorialTextBox(std::string(60, 'a'), 320, 10);
+    tutorialTextBox(root, std::string(60, 'a'), 320, 10);
     host->tick(60);
     rt::Clip& box = newest(root);
     rt::Rect r = box.bounds();
