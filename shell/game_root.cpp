@@ -12,7 +12,8 @@ void GameRoot::setNeighbours(const Neighbours& neighbours) {
     if (!n.sniping) n.sniping = neighbours_.sniping;
     if (!n.hub) n.hub = neighbours_.hub;
     if (!n.store) n.store = neighbours_.store;
-    if (!n.modes) n.modes = neighbours_.modes;
+    if (!n.events) n.events = neighbours_.events;
+    if (!n.story) n.story = neighbours_.story;
     neighbours_ = std::move(n);
 }
 

@@ -49,7 +49,8 @@ public:
     SnipingServices& sniping() { return *neighbours_.sniping; }
     HubServices& hub() { return *neighbours_.hub; }
     StoreServices& store() { return *neighbours_.store; }
-    ModesServices& modes() { return *neighbours_.modes; }
+    EventServices& events() { return *neighbours_.events; }
+    StoryServices& story() { return *neighbours_.story; }
 
     // ---- Start-up steps and operations of the root's concerns; the file named above each group
     // gives them their bodies.

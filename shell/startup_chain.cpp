@@ -105,12 +105,12 @@ void GameRoot::attachFrameScripts() {
         stop();
         sniping().resultsScreen(*this);
     });
-    setFrameScript(78, [this] { sniping().initiateCutscene(*this); });
-    setFrameScript(79, [this] { sniping().initiateCutscene(*this); });
+    setFrameScript(78, [this] { story().initiateCutscene(*this); });
+    setFrameScript(79, [this] { story().initiateCutscene(*this); });
     // The last frame: the root never plays on from here and wraps into the start-up again.
     setFrameScript(80, [this] {
         stop();
-        sniping().initiateCutscene(*this);
+        story().initiateCutscene(*this);
     });
 }
 

@@ -222,7 +222,7 @@ void GameRoot::setStartupDefaults() {
     power_powerup_active = false;
 
     // 8. The wanted missions' scene tables are theirs to build.
-    modes().setWantedSceneTables(*this);
+    events().setWantedSceneTables(*this);
 
     // 9. The looks of people: the excluded pairs, then their records.
     log("521, Variables");

@@ -38,7 +38,7 @@ void registerClasses(const Neighbours& neighbours) {
     Neighbours n = neighbours;
     if (!n.store) n.store = std::make_shared<InAppStore>();  // the products and purchases
     if (!n.hub) n.hub = std::make_shared<HubStandIn>();      // until the hub's own screens exist
-    if (!n.sniping) n.sniping = std::make_shared<CutsceneStandIn>();  // until the cutscene player exists
+    if (!n.story) n.story = std::make_shared<CutsceneStandIn>();  // until the cutscene player exists
     n = n.withDefaults();
     rt::ClassRegistry::add(GameRoot::kSymbol, [n] {
         auto root = std::make_shared<GameRoot>();

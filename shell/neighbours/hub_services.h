@@ -1,9 +1,12 @@
-// What the shell asks of the hub screens and the rifle shop: the code of the frames of scene "Game"
-// and the board, shop and purchase operations the shell's popups call. Every operation does nothing
-// here; the hub fills them in its own class.
+// What the shell asks of the hub screens and the rifle shop: the code of the frames of scene "Game",
+// the way back to the safehouse and its clean-up, the city-map stats and ticker, and the board, shop
+// and purchase operations the shell's popups call. Every operation does nothing here (a developer
+// build logs it once); the hub fills them in its own class.
 #pragma once
 
 #include <cstdint>
+
+#include "shell/neighbours/not_filled.h"
 
 namespace shell {
 
@@ -15,37 +18,41 @@ public:
 
     // Frames of scene "Game". The entry step runs at every entry and must let the timeline play on
     // into "safehouse"; the root has stopped on the other three before it calls in.
-    virtual void gameEntry(GameRoot&) {}  // frame 1 of "Game"
-    virtual void safehouse(GameRoot&) {}
-    virtual void worldMap(GameRoot&) {}   // the city map
-    virtual void weapons(GameRoot&) {}    // the rifle shop
+    virtual void gameEntry(GameRoot&) { notFilled("HubServices::gameEntry"); }  // frame 1 of "Game"
+    virtual void safehouse(GameRoot&) { notFilled("HubServices::safehouse"); }
+    virtual void worldMap(GameRoot&) { notFilled("HubServices::worldMap"); }   // the city map
+    virtual void weapons(GameRoot&) { notFilled("HubServices::weapons"); }    // the rifle shop
     // The way back to the safehouse from the hub's other screens, and the safehouse's clean-up that
     // runs before the root leaves it for one of them.
-    virtual void goSafehouse(GameRoot&) {}
-    virtual void cleanUpSafehouse(GameRoot&) {}
+    virtual void goSafehouse(GameRoot&) { notFilled("HubServices::goSafehouse"); }
+    virtual void cleanUpSafehouse(GameRoot&) { notFilled("HubServices::cleanUpSafehouse"); }
+
+    // The rifles' stats on the city screens, and the city map's ticker.
+    virtual void calcWeaponStatsCity(GameRoot&) { notFilled("HubServices::calcWeaponStatsCity"); }
+    virtual void map_ticker(GameRoot&) { notFilled("HubServices::map_ticker"); }
 
     // The city map and its mission board.
-    virtual void goDealer(GameRoot&, int32_t /*dealerID*/) {}
-    virtual void viewMission(GameRoot&, int32_t /*dealerID*/, int32_t /*viewID*/) {}
-    virtual void switchMissionLeft(GameRoot&) {}
-    virtual void setupMissionData(GameRoot&) {}
-    virtual void nextDealerLevel(GameRoot&, int32_t /*dealerID*/) {}
-    virtual void cityMapButtonTrigger(GameRoot&) {}
-    virtual void animateInfoBoard(GameRoot&) {}
-    virtual void closeInfoBoard_func(GameRoot&) {}
-    virtual void startMission(GameRoot&) {}
+    virtual void goDealer(GameRoot&, int32_t /*dealerID*/) { notFilled("HubServices::goDealer"); }
+    virtual void viewMission(GameRoot&, int32_t /*dealerID*/, int32_t /*viewID*/) { notFilled("HubServices::viewMission"); }
+    virtual void switchMissionLeft(GameRoot&) { notFilled("HubServices::switchMissionLeft"); }
+    virtual void setupMissionData(GameRoot&) { notFilled("HubServices::setupMissionData"); }
+    virtual void nextDealerLevel(GameRoot&, int32_t /*dealerID*/) { notFilled("HubServices::nextDealerLevel"); }
+    virtual void cityMapButtonTrigger(GameRoot&) { notFilled("HubServices::cityMapButtonTrigger"); }
+    virtual void animateInfoBoard(GameRoot&) { notFilled("HubServices::animateInfoBoard"); }
+    virtual void closeInfoBoard_func(GameRoot&) { notFilled("HubServices::closeInfoBoard_func"); }
+    virtual void startMission(GameRoot&) { notFilled("HubServices::startMission"); }
 
     // The rifle shop.
-    virtual void previewWeapon(GameRoot&) {}
-    virtual void equipItemExecute(GameRoot&) {}
-    virtual void stockSelect(GameRoot&) {}
-    virtual void frameSelect(GameRoot&) {}
-    virtual void scopeSelect(GameRoot&) {}
-    virtual void magSelect(GameRoot&) {}
-    virtual void adjustEquipPurchaseBtns(GameRoot&) {}
-    virtual void attemptPurchase(GameRoot&) {}
+    virtual void previewWeapon(GameRoot&) { notFilled("HubServices::previewWeapon"); }
+    virtual void equipItemExecute(GameRoot&) { notFilled("HubServices::equipItemExecute"); }
+    virtual void stockSelect(GameRoot&) { notFilled("HubServices::stockSelect"); }
+    virtual void frameSelect(GameRoot&) { notFilled("HubServices::frameSelect"); }
+    virtual void scopeSelect(GameRoot&) { notFilled("HubServices::scopeSelect"); }
+    virtual void magSelect(GameRoot&) { notFilled("HubServices::magSelect"); }
+    virtual void adjustEquipPurchaseBtns(GameRoot&) { notFilled("HubServices::adjustEquipPurchaseBtns"); }
+    virtual void attemptPurchase(GameRoot&) { notFilled("HubServices::attemptPurchase"); }
     // Grants what the purchase box was selling, saves, and refreshes the shop.
-    virtual void purchaseSuccessFunctions(GameRoot&, bool /*buyWBucks*/, int32_t /*amount*/) {}
+    virtual void purchaseSuccessFunctions(GameRoot&, bool /*buyWBucks*/, int32_t /*amount*/) { notFilled("HubServices::purchaseSuccessFunctions"); }
 };
 
 }  // namespace shell

@@ -1,13 +1,14 @@
-// The four neighbouring subsystems the root calls into, in one bundle the app hands to the root.
+// The five neighbouring subsystems the root calls into, in one bundle the app hands to the root.
 // Any left empty is filled with its do-nothing default.
 #pragma once
 
 #include <memory>
 
+#include "shell/neighbours/event_services.h"
 #include "shell/neighbours/hub_services.h"
-#include "shell/neighbours/modes_services.h"
 #include "shell/neighbours/sniping_services.h"
 #include "shell/neighbours/store_services.h"
+#include "shell/neighbours/story_services.h"
 
 namespace shell {
 
@@ -15,7 +16,8 @@ struct Neighbours {
     std::shared_ptr<SnipingServices> sniping;
     std::shared_ptr<HubServices> hub;
     std::shared_ptr<StoreServices> store;
-    std::shared_ptr<ModesServices> modes;
+    std::shared_ptr<EventServices> events;
+    std::shared_ptr<StoryServices> story;
 
     // Every empty slot gets the default that does nothing.
     Neighbours withDefaults() const {
@@ -23,7 +25,8 @@ struct Neighbours {
         if (!n.sniping) n.sniping = std::make_shared<SnipingServices>();
         if (!n.hub) n.hub = std::make_shared<HubServices>();
         if (!n.store) n.store = std::make_shared<StoreServices>();
-        if (!n.modes) n.modes = std::make_shared<ModesServices>();
+        if (!n.events) n.events = std::make_shared<EventServices>();
+        if (!n.story) n.story = std::make_shared<StoryServices>();
         return n;
     }
 };

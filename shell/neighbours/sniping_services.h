@@ -1,7 +1,9 @@
-// What the shell asks of the sniping and mission flow: the code of the mission, title-card, results
-// and cutscene frames of the root's timeline, and the operations the shell's popups and screens call.
-// Every operation does nothing here; the mission flow fills them in its own class.
+// What the shell asks of the mission flow: the code of the mission, title-card and results frames of
+// the root's timeline, and the operations the shell's popups and screens call. Every operation does
+// nothing here (a developer build logs it once); the mission flow fills them in its own class.
 #pragma once
+
+#include "shell/neighbours/not_filled.h"
 
 namespace shell {
 
@@ -12,34 +14,30 @@ public:
     virtual ~SnipingServices() = default;
 
     // Frames of the root's timeline. The root has stopped on each before it calls in.
-    virtual void loadMission(GameRoot&) {}       // "loadMission" of "Missions": the mission set-up
-    virtual void titleCard(GameRoot&) {}         // frame 1 of "SpecMissions"; 1000 ms later it jumps to missionLabel
-    virtual void resultsScreen(GameRoot&) {}     // frame 1 of "Results"
-    virtual void initiateCutscene(GameRoot&) {}  // "cutscene_intro", "cutscene_2", "cutscene_3"
+    virtual void loadMission(GameRoot&) { notFilled("SnipingServices::loadMission"); }       // "loadMission" of "Missions": the mission set-up
+    virtual void titleCard(GameRoot&) { notFilled("SnipingServices::titleCard"); }         // frame 1 of "SpecMissions"; 1000 ms later it jumps to missionLabel
+    virtual void resultsScreen(GameRoot&) { notFilled("SnipingServices::resultsScreen"); }     // frame 1 of "Results"
 
     // The mission HUD.
-    virtual void setUI(GameRoot&) {}
-    virtual void powerup_spotterFunc(GameRoot&) {}
-    virtual void powerup_breathFunc(GameRoot&) {}
-    virtual void powerup_powerFunc(GameRoot&) {}
-    virtual void powerup_ui_update(GameRoot&) {}
+    virtual void setUI(GameRoot&) { notFilled("SnipingServices::setUI"); }
+    virtual void powerup_spotterFunc(GameRoot&) { notFilled("SnipingServices::powerup_spotterFunc"); }
+    virtual void powerup_breathFunc(GameRoot&) { notFilled("SnipingServices::powerup_breathFunc"); }
+    virtual void powerup_powerFunc(GameRoot&) { notFilled("SnipingServices::powerup_powerFunc"); }
+    virtual void powerup_ui_update(GameRoot&) { notFilled("SnipingServices::powerup_ui_update"); }
 
     // The results screen.
-    virtual void giveWinnings(GameRoot&) {}
-    virtual void givePenalties(GameRoot&) {}
-    virtual void doubleRewards(GameRoot&) {}
-    virtual void tripleRewards(GameRoot&) {}
-    virtual void tripleRewardAttempt(GameRoot&) {}
-    virtual void calcMissionScore(GameRoot&) {}
-    virtual void addHomeButton(GameRoot&) {}
-    virtual void replayMission(GameRoot&) {}
+    virtual void giveWinnings(GameRoot&) { notFilled("SnipingServices::giveWinnings"); }
+    virtual void givePenalties(GameRoot&) { notFilled("SnipingServices::givePenalties"); }
+    virtual void doubleRewards(GameRoot&) { notFilled("SnipingServices::doubleRewards"); }
+    virtual void tripleRewards(GameRoot&) { notFilled("SnipingServices::tripleRewards"); }
+    virtual void tripleRewardAttempt(GameRoot&) { notFilled("SnipingServices::tripleRewardAttempt"); }
+    virtual void calcMissionScore(GameRoot&) { notFilled("SnipingServices::calcMissionScore"); }
+    virtual void addHomeButton(GameRoot&) { notFilled("SnipingServices::addHomeButton"); }
+    virtual void replayMission(GameRoot&) { notFilled("SnipingServices::replayMission"); }
 
     // Clean-ups; each ends with the root's timer sweep.
-    virtual void cleanUpMission_total(GameRoot&) {}
-    virtual void cleanUpResultScreen(GameRoot&) {}
-
-    // The cutscene player's skip button.
-    virtual void skipCutscene(GameRoot&) {}
+    virtual void cleanUpMission_total(GameRoot&) { notFilled("SnipingServices::cleanUpMission_total"); }
+    virtual void cleanUpResultScreen(GameRoot&) { notFilled("SnipingServices::cleanUpResultScreen"); }
 };
 
 }  // namespace shell

@@ -1,13 +1,14 @@
-// What the shell asks of the store, offers and chests: the product records and the billing set-up
-// the start-up runs, purchases and their grants, free gold, the daily-bonus guard and the chest
-// buttons. Every operation does nothing here; the store fills them in its own class. The ads
-// handler, the uncaught-error handler and the empty analytics and leaderboard hooks are the root's own.
+// What the shell asks of the store and its offers: the product records and the billing set-up the
+// start-up runs, purchases and their grants, free gold, and whether a link may open an offer. Every
+// operation does nothing here (a developer build logs it once); the store fills them in its own
+// class. The ads handler, the uncaught-error handler and the empty analytics and leaderboard hooks
+// are the root's own; the chests are the events'.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "runtime/core/value.h"
+#include "shell/neighbours/not_filled.h"
 
 namespace shell {
 
@@ -18,27 +19,25 @@ public:
     virtual ~StoreServices() = default;
 
     // Products and purchases.
-    virtual void setiAPProducts(GameRoot&) {}
-    virtual void loadInAppBilling(GameRoot&) {}
-    virtual void iapCampaignCheck(GameRoot&) {}
-    virtual void buy_iAP(GameRoot&, const std::string& /*productID*/) {}
-    virtual void giveItemPurchased(GameRoot&, const std::string& /*productID*/) {}
-    virtual void restorePurchases(GameRoot&) {}
-    virtual void giveRestoredProducts(GameRoot&, const std::string& /*productID*/) {}
+    virtual void setiAPProducts(GameRoot&) { notFilled("StoreServices::setiAPProducts"); }
+    virtual void loadInAppBilling(GameRoot&) { notFilled("StoreServices::loadInAppBilling"); }
+    virtual void iapCampaignCheck(GameRoot&) { notFilled("StoreServices::iapCampaignCheck"); }
+    virtual void buy_iAP(GameRoot&, const std::string& /*productID*/) { notFilled("StoreServices::buy_iAP"); }
+    virtual void giveItemPurchased(GameRoot&, const std::string& /*productID*/) { notFilled("StoreServices::giveItemPurchased"); }
+    virtual void restorePurchases(GameRoot&) { notFilled("StoreServices::restorePurchases"); }
+    virtual void giveRestoredProducts(GameRoot&, const std::string& /*productID*/) { notFilled("StoreServices::giveRestoredProducts"); }
     // Whether an offer popup of this kind ("specialOffer", "specialOffer2", the holiday's) may open
     // now, as a link asks it.
-    virtual bool offerMayOpen(GameRoot&, std::string_view /*kind*/) { return false; }
-
-    // Chests.
-    virtual void givePart(GameRoot&, const rt::Value& /*chestDropObject*/) {}
-    virtual void attemptPurchaseChest(GameRoot&) {}
-    virtual void attemptPurchaseChest_full(GameRoot&) {}
+    virtual bool offerMayOpen(GameRoot&, std::string_view /*kind*/) {
+        notFilled("StoreServices::offerMayOpen");
+        return false;
+    }
 
     // Free gold.
-    virtual void getFreeGold_facebook(GameRoot&) {}
-    virtual void getFreeGold_instagram(GameRoot&) {}
-    virtual void getFreeGold_twitter(GameRoot&) {}
-    virtual void tellAFriend_popup_reward(GameRoot&) {}
+    virtual void getFreeGold_facebook(GameRoot&) { notFilled("StoreServices::getFreeGold_facebook"); }
+    virtual void getFreeGold_instagram(GameRoot&) { notFilled("StoreServices::getFreeGold_instagram"); }
+    virtual void getFreeGold_twitter(GameRoot&) { notFilled("StoreServices::getFreeGold_twitter"); }
+    virtual void tellAFriend_popup_reward(GameRoot&) { notFilled("StoreServices::tellAFriend_popup_reward"); }
 };
 
 }  // namespace shell

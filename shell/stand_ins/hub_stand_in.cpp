@@ -41,14 +41,14 @@ void HubStandIn::gameEntry(GameRoot& root) {
     // the checks below stops it elsewhere, and of their jumps only the last one's frame runs.
     root.play();
     if (root.skipTutorialsAndCutscenes) return;
-    root.modes().checkTutorialGuides(root);
+    root.story().checkTutorialGuides(root);
     checkAndPlayCutscenes(root);
 }
 
 void HubStandIn::safehouse(GameRoot& root) {
     screen_.clear();
     if (rt::Audio* audio = rt::Runtime::current().services().audio) playCitySounds(root, *audio);
-    root.modes().calcWeaponStatsCity(root);
+    root.hub().calcWeaponStatsCity(root);
     root.updateCheck();
     safehouseArrival(root);
 }

@@ -15,10 +15,10 @@
 namespace shell::testing {
 namespace {
 
-// The modes' tutorial dispatch as a fresh game meets it: until the first mission is won it asks for
+// The story's tutorial dispatch as a fresh game meets it: until the first mission is won it asks for
 // that mission.
-struct TutorialModes : RecordingModes {
-    using RecordingModes::RecordingModes;
+struct TutorialStory : RecordingStory {
+    using RecordingStory::RecordingStory;
     void checkTutorialGuides(GameRoot& root) override {
         rec.add("checkTutorialGuides");
         const bool firstMissionDone = root.tutorialGuides && root.tutorialGuides->firstMission.value_or(false);
@@ -33,7 +33,7 @@ rt::Value cutscene(const char* id, int32_t trigger, bool played) {
 class GameEntryTest : public GameRootTest {
 protected:
     GameEntryTest() {
-        modes = std::make_shared<TutorialModes>(rec);
+        story = std::make_shared<TutorialStory>(rec);
         hub->onGameEntry = [this](GameRoot& root) { standIn.gameEntry(root); };
     }
     // A returning player on the last frame before scene "Game"; `setUp` gives the game its state,

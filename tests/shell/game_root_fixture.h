@@ -51,6 +51,11 @@ struct RecordingSniping : SnipingServices {
     void loadMission(GameRoot&) override { rec.add("loadMission"); }
     void titleCard(GameRoot&) override { rec.add("titleCard"); }
     void resultsScreen(GameRoot&) override { rec.add("resultsScreen"); }
+    Recorder& rec;
+};
+
+struct RecordingStory : StoryServices {
+    explicit RecordingStory(Recorder& r) : rec(r) {}
     void initiateCutscene(GameRoot&) override { rec.add("initiateCutscene"); }
     Recorder& rec;
 };
@@ -78,8 +83,8 @@ struct RecordingStore : StoreServices {
     Recorder& rec;
 };
 
-struct RecordingModes : ModesServices {
-    explicit RecordingModes(Recorder& r) : rec(r) {}
+struct RecordingEvents : EventServices {
+    explicit RecordingEvents(Recorder& r) : rec(r) {}
     void setWantedSceneTables(GameRoot&) override { rec.add("setWantedSceneTables"); }
     Recorder& rec;
 };
@@ -198,7 +203,7 @@ protected:
     ProbeRoot& start(ProbeOptions options = {}, rt::HeadlessOptions hostOptions = {}) {
         rt::ClassRegistry::add(GameRoot::kSymbol, [this, options] {
             auto root = std::make_shared<ProbeRoot>(rec, options);
-            root->setNeighbours({sniping, hub, store, modes});
+            root->setNeighbours({sniping, hub, store, events, story});
             return root;
         });
         host.reset();  // one runtime at a time
@@ -213,7 +218,8 @@ protected:
     std::shared_ptr<RecordingSniping> sniping = std::make_shared<RecordingSniping>(rec);
     std::shared_ptr<RecordingHub> hub = std::make_shared<RecordingHub>(rec);
     std::shared_ptr<RecordingStore> store = std::make_shared<RecordingStore>(rec);
-    std::shared_ptr<RecordingModes> modes = std::make_shared<RecordingModes>(rec);
+    std::shared_ptr<RecordingEvents> events = std::make_shared<RecordingEvents>(rec);
+    std::shared_ptr<RecordingStory> story = std::make_shared<RecordingStory>(rec);
     std::unique_ptr<rt::HeadlessHost> host;
 };
 

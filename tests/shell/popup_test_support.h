@@ -91,7 +91,7 @@ protected:
         std::shared_ptr<HubServices> useHub = withHub ? withHub : std::shared_ptr<HubServices>(hub);
         rt::ClassRegistry::add(GameRoot::kSymbol, [this, options, useHub] {
             auto root = std::make_shared<PopupRoot>(rec, options);
-            root->setNeighbours({sniping, useHub, store, modes});
+            root->setNeighbours({sniping, useHub, store, events, story});
             return root;
         });
         host.reset();

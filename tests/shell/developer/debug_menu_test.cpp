@@ -54,7 +54,7 @@ protected:
         };
         rt::ClassRegistry::add(GameRoot::kSymbol, [this, options] {
             auto root = std::make_shared<PopupRoot>(rec, options);
-            root->setNeighbours({sniping, testHub, store, modes});
+            root->setNeighbours({sniping, testHub, store, events, story});
             return root;
         });
         host.reset();

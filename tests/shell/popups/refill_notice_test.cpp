@@ -38,7 +38,7 @@ protected:
     SavingRoot& hub() {
         rt::ClassRegistry::add(GameRoot::kSymbol, [this] {
             auto root = std::make_shared<SavingRoot>(rec, PopupRootOptions{});
-            root->setNeighbours({sniping, PopupTest::hub, store, modes});
+            root->setNeighbours({sniping, PopupTest::hub, store, events, story});
             return root;
         });
         host.reset();

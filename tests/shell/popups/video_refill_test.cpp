@@ -57,7 +57,7 @@ protected:
     RefillRoot& atSafehouse(int energy) {
         rt::ClassRegistry::add(GameRoot::kSymbol, [this] {
             auto root = std::make_shared<RefillRoot>(rec, PopupRootOptions{});
-            root->setNeighbours({sniping, hub, store, modes});
+            root->setNeighbours({sniping, hub, store, events, story});
             return root;
         });
         host.reset();

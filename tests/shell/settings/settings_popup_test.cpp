@@ -61,7 +61,7 @@ protected:
         std::shared_ptr<StoreServices> useStore = withStore ? withStore : restoreStore;
         rt::ClassRegistry::add(GameRoot::kSymbol, [this, useStore] {
             auto root = std::make_shared<SettingsRoot>(rec, PopupRootOptions{});
-            root->setNeighbours({sniping, hub, useStore, modes});
+            root->setNeighbours({sniping, hub, useStore, events, story});
             return root;
         });
         host.reset();

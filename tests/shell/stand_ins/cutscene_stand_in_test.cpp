@@ -11,10 +11,10 @@
 namespace shell::testing {
 namespace {
 
-struct StandInSniping : RecordingSniping {
-    using RecordingSniping::RecordingSniping;
+struct StandInStory : RecordingStory {
+    using RecordingStory::RecordingStory;
     void initiateCutscene(GameRoot& root) override {
-        RecordingSniping::initiateCutscene(root);
+        RecordingStory::initiateCutscene(root);
         standIn.initiateCutscene(root);
     }
     void skipCutscene(GameRoot& root) override { standIn.skipCutscene(root); }
@@ -23,7 +23,7 @@ struct StandInSniping : RecordingSniping {
 
 class CutsceneStandInTest : public PopupTest {
 protected:
-    CutsceneStandInTest() { sniping = std::make_shared<StandInSniping>(rec); }
+    CutsceneStandInTest() { story = std::make_shared<StandInStory>(rec); }
     // A returning player who has not seen the intro yet: the first entry to "Game" plays it.
     PopupRoot& atIntro() {
         PopupRoot& root = startPopupRoot({}, {}, std::make_shared<HubStandIn>());
