@@ -5,6 +5,7 @@
 
 #include "runtime/stage/runtime.h"
 #include "shell/game_root.h"
+#include "shell/economy/economy.h"
 #include "shell/save_load.h"
 #include "shell/sound/sound.h"
 #include "shell/time_counter.h"
@@ -76,7 +77,7 @@ void GameRoot::energyComp() {
     }
     const int64_t most = wholeBars(energyMax);
     if (bars >= most) bars = most;
-    energy = rt::Value(saturateInt32(bars));
+    economy::setEnergy(*this, static_cast<double>(bars), "time away");
     energyCurrentTime = saturateInt32(left);
     if (playerBarOnScreen) showEnergyAfterTimeAway();
 }

@@ -2,6 +2,8 @@
 // start-up step 53 gives them (and the chest prices and supporter factors of the same step).
 #include "shell/daily_bonus.h"
 
+#include "shell/economy/economy.h"
+
 #include <string>
 
 #include "shell/game_root.h"
@@ -87,8 +89,8 @@ void GameRoot::giveDailyBonusPopup() {
 void GameRoot::giveDailyReward(int32_t day) {
     setCrashTags("giveDailyReward");
     if (isBonusDay(day)) {
-        money = rt::toInt32(static_cast<double>(money) + dailyBonusMoney(*this, day));
-        gold = rt::toInt32(static_cast<double>(gold) + dailyBonusGold(*this, day));
+        economy::earn(*this, economy::Currency::Bucks, dailyBonusMoney(*this, day), "daily bonus");
+        economy::earn(*this, economy::Currency::Gold, dailyBonusGold(*this, day), "daily bonus");
     }
     log("Give Daily Reward");
 }

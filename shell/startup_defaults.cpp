@@ -7,6 +7,7 @@
 #include "runtime/stage/runtime.h"
 #include "shell/services/build_settings.h"
 #include "shell/game_root.h"
+#include "shell/economy/economy.h"
 #include "shell/sound/look_tables.h"
 
 namespace shell {
@@ -77,12 +78,12 @@ void GameRoot::setStartupDefaults() {
     googlePlayReviewLink = rt::Value(build::kGooglePlayReviewLink);
 
     // 5. A new player's currencies, progress, story, tables and rifle.
-    money = 1200;
-    gold = 10;
+    economy::set(*this, economy::Currency::Bucks, 1200, "new game");
+    economy::set(*this, economy::Currency::Gold, 10, "new game");
     xp = 0;
     level = 0;
-    energy = rt::Value(int32_t{10});
     energyMax = rt::Value(int32_t{10});
+    economy::setEnergy(*this, 10, "new game");
     bucksPerGoldRate = 100;
     dprogressArray = ints({0, 0, 0, 1, 0, 0});
     dprogressArrayLength = 6;

@@ -8,6 +8,7 @@
 #include "runtime/stage/runtime.h"
 #include "runtime/time/timer.h"
 #include "shell/game_root.h"
+#include "shell/economy/economy.h"
 
 namespace shell {
 
@@ -45,11 +46,11 @@ void GameRoot::TimeCounter() {
 void GameRoot::energyTimeCount() {
     energyCurrentTime = saturateInt32(int64_t{energyCurrentTime} - 1);
     const int64_t most = wholeBars(energyMax);
-    if (supporter) energy = rt::Value(saturateInt32(most));
+    if (supporter) economy::fillEnergy(*this, "supporter");
     if (energyCurrentTime <= 0) {
         energyCurrentTime = secondsPerEnergyBarToRefill;
         // A full bar gains nothing; the countdown runs on regardless.
-        if (wholeBars(energy) < most) energy = rt::Value(saturateInt32(wholeBars(energy) + 1));
+        if (wholeBars(energy) < most) economy::earnEnergy(*this, 1, "energy refill clock");
     }
     const int64_t bars = wholeBars(energy);
     if (bars == 0) reportEnergyDepletion();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "shell/game_root.h"
+#include "shell/economy/economy.h"
 
 namespace shell {
 
@@ -50,8 +51,8 @@ void GameRoot::checkIfLevelUp() {
 
 void GameRoot::giveLevelUpRewards() {
     presentLevelUpPending = true;
-    gold = rt::toInt32(static_cast<double>(gold) + 2);
-    energy = energyMax;
+    economy::earn(*this, economy::Currency::Gold, 2, "level up");
+    economy::fillEnergy(*this, "level up");
 }
 
 void GameRoot::presentLevelUpScreen() {

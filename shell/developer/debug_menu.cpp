@@ -2,6 +2,7 @@
 // panel comes from the developer clips and is put on the content's "debug" frame by the open step;
 // everything the menu starts belongs to the opening's scope, and its clean-up stops the repeats
 // and takes the panel off again.
+#include "shell/economy/economy.h"
 #include "shell/developer/debug_menu.h"
 
 #include <algorithm>
@@ -56,12 +57,6 @@ rt::Value* progressSlot(GameRoot& root, size_t slot) {
 }
 int32_t counterOf(const rt::Value& v) { return rt::toInt32(v.toNumber()); }
 
-// A whole number stays a whole number, as energy is everywhere else.
-rt::Value energyValue(double e) {
-    if (std::floor(e) == e && std::fabs(e) <= std::numeric_limits<int32_t>::max()) return rt::Value(static_cast<int32_t>(e));
-    return rt::Value(e);
-}
-
 void showProgress(Menu& m, size_t slot, const char* field) {
     if (const rt::Value* v = progressSlot(m.root, slot)) show(m, field, std::to_string(counterOf(*v)));
 }
@@ -108,26 +103,26 @@ void decrease_totalProgress_EnterFrame(Menu& m) {
 // Tested before the step, so 9,999,950 ends at 10,000,050.
 void increase_money_EnterFrame(Menu& m) {
     if (m.root.money >= debug_menu::kMoneyCap) return;
-    m.root.money += debug_menu::kMoneyStep;
+    economy::earn(m.root, economy::Currency::Bucks, debug_menu::kMoneyStep, "debug menu");
     show(m, "money_txt", std::to_string(m.root.money));
 }
 // Never below 0: the last step takes what is left.
 void decrease_money_EnterFrame(Menu& m) {
     if (m.root.money <= 0) return;
-    m.root.money -= std::min(m.root.money, debug_menu::kMoneyStep);
+    economy::spend(m.root, economy::Currency::Bucks, std::min(m.root.money, debug_menu::kMoneyStep), "debug menu");
     show(m, "money_txt", std::to_string(m.root.money));
 }
 
 void increase_energy_EnterFrame(Menu& m) {
     const double e = m.root.energy.toNumber(), max = m.root.energyMax.toNumber();
     if (!(e < max)) return;
-    m.root.energy = energyValue(std::min(e + 1, max));
+    economy::setEnergy(m.root, std::min(e + 1, max), "debug menu");
     show(m, "energy_txt", m.root.energy.toText());
 }
 void decrease_energy_EnterFrame(Menu& m) {
     const double e = m.root.energy.toNumber();
     if (!(e > 0)) return;
-    m.root.energy = energyValue(std::max(e - 1, 0.0));
+    economy::setEnergy(m.root, std::max(e - 1, 0.0), "debug menu");
     show(m, "energy_txt", m.root.energy.toText());
 }
 
@@ -190,7 +185,7 @@ void resetWeapons(Menu& m) {
 }
 
 void addGold(Menu& m) {
-    m.root.gold = rt::toInt32(static_cast<double>(m.root.gold) + debug_menu::kGoldGift);
+    economy::earn(m.root, economy::Currency::Gold, debug_menu::kGoldGift, "debug menu");
     m.root.updatePlayerBar();
 }
 
@@ -287,10 +282,10 @@ void resetWeaponState(GameRoot& root) {
 
 void resetGameState(GameRoot& root) {
     // 2. Currencies and energy; xp starts at 1, not 0.
-    root.money = 1200;
-    root.gold = 10;
+    economy::set(root, economy::Currency::Bucks, 1200, "debug menu: reset");
+    economy::set(root, economy::Currency::Gold, 10, "debug menu: reset");
     root.xp = 1;
-    root.energy = rt::Value(int32_t{10});
+    economy::setEnergy(root, 10, "debug menu: reset");
     root.level = 0;
     // 3. Progress; the wanted counter starts at 1.
     root.dprogressArray = rt::List{0, 0, 0, 1, 0, 0};

@@ -8,6 +8,7 @@
 #include "runtime/stage/event.h"
 #include "shell/services/ads_handler.h"
 #include "shell/game_root.h"
+#include "shell/economy/economy.h"
 #include "shell/popup_content.h"
 #include "shell/popup_controls.h"
 #include "shell/popup_holder.h"
@@ -72,9 +73,8 @@ void buyEnergy(GameRoot& root, PopupContent& c) {
         c.cleanUpPopup();
         root.genericPopup("alreadyFullEnergy", 0);
         root.playSound("generalButtonTap");
-    } else if (root.gold >= root.energyRefillPrice) {
-        root.gold -= root.energyRefillPrice;
-        root.energy = root.energyMax;
+    } else if (economy::spend(root, economy::Currency::Gold, root.energyRefillPrice, "energy refill")) {
+        economy::fillEnergy(root, "energy refill");
         paid(root, c);
     } else {
         notEnoughGold(root, c);
@@ -83,11 +83,10 @@ void buyEnergy(GameRoot& root, PopupContent& c) {
 
 void buyPowerUp(GameRoot& root, PopupContent& c, const PowerUp& p) {
     root.setCrashTags(std::string("popup: ") + p.kind + " - " + p.handler);
-    if (root.gold < root.*p.price) {
+    if (!economy::spend(root, economy::Currency::Gold, root.*p.price, p.kind)) {
         notEnoughGold(root, c);
         return;
     }
-    root.gold -= root.*p.price;
     root.*p.stock = root.*p.max;
     // Away from a mission there is no HUD to redraw; the stock is filled all the same.
     if (root.getChildByName("btn_powerup_breath")) root.sniping().powerup_ui_update(root);

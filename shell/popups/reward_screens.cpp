@@ -8,6 +8,7 @@
 #include "runtime/core/utf8.h"
 #include "runtime/stage/event.h"
 #include "shell/game_root.h"
+#include "shell/economy/economy.h"
 #include "shell/popup_content.h"
 #include "shell/popup_holder.h"
 #include "shell/popup_kinds.h"
@@ -90,8 +91,8 @@ void openNoBucks(PopupContent& content, PopupScope& scope) {
             return;
         }
         // Every buck goes into the purchase, the gold pays the rest.
-        root->money = 0;
-        root->gold = rt::toInt32(static_cast<double>(root->gold - s.goldPrice));
+        economy::set(*root, economy::Currency::Bucks, 0, "noBucks: every buck into the purchase");
+        economy::spend(*root, economy::Currency::Gold, s.goldPrice, "noBucks: the rest in gold");
         root->playSound("purchaseUpgradeSound");
         purchase->purchaseSuccessFunctions(false, static_cast<int32_t>(s.goldPrice));
         root->refreshPlayerBar();

@@ -10,6 +10,7 @@
 #include "runtime/stage/runtime.h"
 #include "shell/services/ads_handler.h"
 #include "shell/game_root.h"
+#include "shell/economy/economy.h"
 #include "shell/popup_content.h"
 #include "shell/popup_scope.h"
 #include "shell/sound/sound.h"
@@ -50,8 +51,7 @@ void watchVideo(PopupContent& c, PopupScope& scope) {
 void rewardedVideoFinished_refillEnergy(GameRoot& root) {
     root.setCrashTags("popup: refillEnergy - rewardedVideoFinished_refillEnergy");
     stopWaitingForVideoReward(root);
-    const double filled = std::min(root.energy.toNumber() + root.adEnergyRefillAmount, root.energyMax.toNumber());
-    root.energy = rt::toInt32(filled);
+    economy::earnEnergy(root, root.adEnergyRefillAmount, "video refill");
     root.saveGame();
     root.updatePlayerBar();
     root.genericPopup("energyRecieved", 0);

@@ -8,6 +8,7 @@
 
 #include "runtime/stage/runtime.h"
 #include "shell/services/build_settings.h"
+#include "shell/economy/economy.h"
 #include "shell/game_root.h"
 #include "shell/store/iap_products.h"
 #include "shell/popup_holder.h"
@@ -61,7 +62,7 @@ void ownRifle(GameRoot& root, size_t index) {
 }
 
 void addGold(GameRoot& root, int32_t amount) {
-    root.gold = rt::toInt32(static_cast<double>(root.gold) + amount);
+    economy::earn(root, economy::Currency::Gold, amount, "purchase");
 }
 
 // The shop's packages page marks a bought package; it refreshes itself once the shop exists.
