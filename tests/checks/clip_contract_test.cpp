@@ -1,0 +1,155 @@
+// The wiring between the code and the editor's clips: every instance name the code asks for by a
+// literal (`getChildByName("...")`, `clipIn(parent, "...")`) is paired here with the clip symbol
+// that places it. A literal missing from the table fails, naming where it is asked for; a pair the
+// clip data lacks fails with that file and the symbol, so a renamed instance fails this test instead
+// of silently dropping a button.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "runtime/library/library.h"
+#include "tests/checks/source_files.h"
+
+namespace checks {
+namespace {
+
+// Instance name -> the symbols that place it. A name with no symbol is a symbol of its own that the
+// code makes and names itself (the developer build's debug button).
+const std::map<std::string, std::vector<std::string>>& contract() {
+    static const std::map<std::string, std::vector<std::string>> table = {
+        {"anim_highlight", {"dbTile"}},
+        {"anim_line", {"dbHolder"}},
+        {"back_btn", {"screen_credits", "screen_profile"}},
+        {"bg", {"TextBox_Holder"}},
+        {"board_limitedOffer", {"playerBar"}},
+        {"bock", {"dbDayBadge", "languageFlag"}},
+        {"bonusPopup_mc", {"GameRoot"}},
+        {"border", {"languageFlag"}},
+        {"btn", {"genericPopupContent"}},
+        {"btn_back", {"screen_iAP"}},
+        {"btn_leaderboard", {"GameRoot"}},
+        {"btn_powerup_breath", {"GameRoot"}},
+        {"btn_safehouse", {"GameRoot"}},
+        {"btn_skip", {"GameRoot"}},
+        {"buyEnergy_btn", {"playerBar"}},
+        {"buy_btn", {"genericPopupContent"}},
+        {"caption", {"genericPopupContent"}},
+        {"collect_btn", {"genericPopupContent"}},
+        {"confirm_btn", {"genericPopupContent"}},
+        {"cutscene", {"GameRoot"}},
+        {"debug_btn", {}},
+        {"done_btn", {"genericPopupContent"}},
+        {"energy_bar", {"playerBar"}},
+        {"genericPopup1", {"GameRoot"}},
+        {"holder_bg_safehouse", {"GameRoot"}},
+        {"holder_dailyBonus", {"genericPopupContent"}},
+        {"iap_btn", {"playerBar"}},
+        {"ic", {"dbTile"}},
+        {"ic_bucks", {"playerBar"}},
+        {"ic_curr", {"dbTile"}},
+        {"ic_daycount", {"dbTile"}},
+        {"ic_flag", {"genericPopupContent", "languageFlag"}},
+        {"ic_gold", {"playerBar"}},
+        {"ic_saved", {"genericPopupContent"}},
+        {"later_btn", {"genericPopupContent"}},
+        {"level_bar", {"playerBar"}},
+        {"missionInfo", {"GameRoot"}},
+        {"no_btn", {"genericPopupContent"}},
+        {"player_bar", {"GameRoot"}},
+        {"popup_cover", {"bonusPopupHolder", "genericPopupHolder"}},
+        {"processing_cover", {"genericPopupContent"}},
+        {"profile_btn", {"playerBar"}},
+        {"screen_credits", {"GameRoot"}},
+        {"screen_iAP", {"GameRoot"}},
+        {"screen_profile", {"GameRoot"}},
+        {"settings_btn", {"GameRoot"}},
+        {"shine", {"barBucksIcon", "barGoldIcon"}},
+        {"txt", {"TextBox_Holder"}},
+        {"utrop_mc", {"playerBar"}},
+        {"wpn_holder", {"genericPopupContent"}},
+        {"yes_btn", {"genericPopupContent"}},
+    };
+    return table;
+}
+
+// Literal name -> the first place that asks for it.
+std::map<std::string, std::string> askedNames(const std::vector<SourceFile>& files) {
+    static const std::regex byName(R"re(getChildByName\(\s*"([^"]+)"\s*\))re");
+    static const std::regex inParent(R"re(clipIn\(\s*[^;"]*?,\s*"([^"]+)"\s*\))re");
+    std::map<std::string, std::string> asked;
+    for (const SourceFile& f : files) {
+        for (const std::regex* r : {&byName, &inParent})
+            for (std::sregex_iterator it(f.text.begin(), f.text.end(), *r), end; it != end; ++it)
+                asked.emplace((*it)[1].str(), f.path + ":" + std::to_string(lineOf(f.text, static_cast<size_t>(it->position()))));
+    }
+    return asked;
+}
+
+bool places(const rt::SymbolDef& symbol, const std::string& name) {
+    for (const rt::Placement& p : symbol.placements)
+        if (p.name == name) return true;
+    return false;
+}
+
+std::vector<std::string> contractFaults(const std::map<std::string, std::string>& asked, const rt::Library& clips,
+                                        const std::map<std::string, std::vector<std::string>>& table) {
+    std::vector<std::string> faults;
+    for (const auto& [name, where] : asked) {
+        auto pair = table.find(name);
+        if (pair == table.end()) {
+            faults.push_back(where + ": \"" + name + "\" is asked for but has no clip symbol in the contract's table");
+            continue;
+        }
+        if (pair->second.empty() && !clips.find(name))
+            faults.push_back(where + ": the clip data has no symbol " + name);
+        for (const std::string& symbol : pair->second) {
+            const rt::SymbolDef* def = clips.find(symbol);
+            if (!def) faults.push_back(where + ": the clip data has no symbol " + symbol + " (for \"" + name + "\")");
+            else if (!places(*def, name)) faults.push_back(where + ": symbol " + symbol + " places no instance \"" + name + "\"");
+        }
+    }
+    return faults;
+}
+
+std::shared_ptr<const rt::Library> allClips() {
+    auto loaded = rt::Library::loadDirectories({(kTop / "assets/clips").string(), (kTop / "assets/clips-developer").string()});
+    for (const std::string& e : loaded.errors) ADD_FAILURE() << e;
+    return loaded.library;
+}
+
+TEST(ClipContract, EveryInstanceTheCodeAsksForByNameIsPlacedByItsSymbol) {
+    const auto asked = askedNames(sourceFiles());
+    ASSERT_GT(asked.size(), 40u);
+    auto clips = allClips();
+    ASSERT_TRUE(clips);
+    for (const std::string& fault : contractFaults(asked, *clips, contract())) ADD_FAILURE() << fault;
+}
+
+// The check itself: a renamed instance, a missing symbol and a name the table lacks each fail with
+// the file and line that ask for it.
+TEST(ClipContract, ARenamedInstanceOrAnUnlistedNameFails) {
+    const std::vector<SourceFile> files = {
+        {"shell/a.cpp", "shell", "x;\nif (auto* b = root.getChildByName(\"btn_safehouse\")) {}\n"},
+        {"shell/b.cpp", "shell", "clipIn(holder(), \"anim_line\");\nclipIn(&c, \"brand_new\");\nclipIn(&c, name);\n"},
+    };
+    const auto asked = askedNames(files);
+    ASSERT_EQ(asked.size(), 3u);
+    auto clips = allClips();
+    ASSERT_TRUE(clips);
+    std::map<std::string, std::vector<std::string>> renamed = {{"btn_safehouse", {"GameRoot"}},
+                                                               {"anim_line", {"dbHolderRenamed"}}};
+    const std::vector<std::string> faults = contractFaults(asked, *clips, renamed);
+    ASSERT_EQ(faults.size(), 2u);
+    EXPECT_EQ(faults[0], "shell/b.cpp:1: the clip data has no symbol dbHolderRenamed (for \"anim_line\")");
+    EXPECT_EQ(faults[1], "shell/b.cpp:2: \"brand_new\" is asked for but has no clip symbol in the contract's table");
+    renamed = {{"btn_safehouse", {"playerBar"}}};
+    EXPECT_EQ(contractFaults({{"btn_safehouse", "shell/a.cpp:2"}}, *clips, renamed),
+              std::vector<std::string>{"shell/a.cpp:2: symbol playerBar places no instance \"btn_safehouse\""});
+}
+
+}  // namespace
+}  // namespace checks
