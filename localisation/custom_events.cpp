@@ -21,8 +21,12 @@ std::vector<std::shared_ptr<Entry>>& entries() {
 }  // namespace
 
 void CustomEvents::addEventListener(std::string_view type, std::string_view key, Listener listener) {
-    for (const auto& e : entries())
-        if (e->type == type && e->key == key) return;
+    for (const auto& e : entries()) {
+        if (e->type == type && e->key == key) {
+            e->listener = std::move(listener);
+            return;
+        }
+    }
     entries().push_back(std::make_shared<Entry>(Entry{std::string(type), std::string(key), std::move(listener)}));
 }
 

@@ -23,7 +23,8 @@ public:
     CustomEvents() = delete;
 
     // A listener is named by `key` within its type. Registering a key that is already registered
-    // for the type changes nothing: it keeps its handler and its place, and runs once per event.
+    // for the type replaces its handler in its place, so it still runs once per event (as the
+    // stage's and the ads handler's dispatchers do).
     static void addEventListener(std::string_view type, std::string_view key, Listener listener);
     // Removing a key that is not registered does nothing.
     static void removeEventListener(std::string_view type, std::string_view key);

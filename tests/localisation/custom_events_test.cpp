@@ -1,4 +1,4 @@
-// The app-wide dispatcher: synchronous delivery in registration order, one registration per key.
+// The app-wide dispatcher: synchronous delivery in registration order, one listener per key.
 #include "localisation/custom_events.h"
 
 #include <gtest/gtest.h>
@@ -37,13 +37,13 @@ TEST_F(CustomEventsTest, DeliversAtOnceInRegistrationOrderToItsTypeOnly) {
     EXPECT_TRUE(send("NOBODY"));
 }
 
-TEST_F(CustomEventsTest, ASecondRegistrationOfAKeyChangesNothing) {
+TEST_F(CustomEventsTest, ASecondRegistrationOfAKeyReplacesItsHandlerInItsPlace) {
     CustomEvents::addEventListener(kLanguageLoaded, "a", record("a"));
     CustomEvents::addEventListener(kLanguageLoaded, "b", record("b"));
     CustomEvents::addEventListener(kLanguageLoaded, "a", record("a again"));
 
     send(kLanguageLoaded);
-    EXPECT_EQ(log, (std::vector<std::string>{"a@LANGUAGE_LOADED", "b@LANGUAGE_LOADED"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"a again@LANGUAGE_LOADED", "b@LANGUAGE_LOADED"}));
 }
 
 TEST_F(CustomEventsTest, RemovingAnUnknownKeyIsANoOpAndRemovedListenersStayQuiet) {
