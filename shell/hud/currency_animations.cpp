@@ -103,26 +103,27 @@ struct Flights {
     rt::Owner money, gold;
 };
 Flights& flights(GameRoot& root) { return root.concernState<Flights>(); }
+
+// A burst, its spawn sound 100 ms on and its flight's start 1000 ms on, all the flight's own.
+void spawn(GameRoot& root, rt::Owner& flight, const Currency& c, int32_t icons, Icons& container,
+           uint32_t& timeout, void (*startFlight)(GameRoot&)) {
+    container = burst(root, flight, c, icons);
+    timeout = static_cast<uint32_t>(
+        flight.setTimeout([&root] { root.playSound("Deep_Store_Item_Unlock_Open_1"); }, currency::kSpawnSoundMs));
+    timeout = static_cast<uint32_t>(flight.setTimeout([&root, startFlight] { startFlight(root); }, currency::kFlightStartMs));
+}
 }  // namespace
 
 void icMoneySpawner(GameRoot& root, int32_t amount) {
     root.setCrashTags("icMoneySpawner");
-    rt::Owner& flight = flights(root).money;
-    root.buckContainer = burst(root, flight, kBucks, currency::bucksIcons(amount));
-    root.icMoneyTweenTimeout = static_cast<uint32_t>(
-        flight.setTimeout([&root] { root.playSound("Deep_Store_Item_Unlock_Open_1"); }, currency::kSpawnSoundMs));
-    root.icMoneyTweenTimeout = static_cast<uint32_t>(
-        flight.setTimeout([&root] { icMoneyTweenSquence2(root); }, currency::kFlightStartMs));
+    spawn(root, flights(root).money, kBucks, currency::bucksIcons(amount), root.buckContainer, root.icMoneyTweenTimeout,
+          &icMoneyTweenSquence2);
 }
 
 void icGoldSpawner(GameRoot& root, int32_t amount) {
     root.setCrashTags("icGoldSpawner");
-    rt::Owner& flight = flights(root).gold;
-    root.goldContainer = burst(root, flight, kGold, currency::goldIcons(amount));
-    root.icGoldTweenTimeout = static_cast<uint32_t>(
-        flight.setTimeout([&root] { root.playSound("Deep_Store_Item_Unlock_Open_1"); }, currency::kSpawnSoundMs));
-    root.icGoldTweenTimeout = static_cast<uint32_t>(
-        flight.setTimeout([&root] { icGoldTweenSquence2(root); }, currency::kFlightStartMs));
+    spawn(root, flights(root).gold, kGold, currency::goldIcons(amount), root.goldContainer, root.icGoldTweenTimeout,
+          &icGoldTweenSquence2);
 }
 
 void icMoneyTweenSquence2(GameRoot& root) {
