@@ -11,7 +11,7 @@
 
 #include "app/desktop_main.h"
 #include "backends/headless/host/headless_host.h"
-#include "backends/headless/host/script_runner.h"
+#include "backends/script/script_runner.h"
 #include "shell/billing_commands.h"
 #include "shell/build_settings.h"
 #include "shell/game_root.h"

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "backends/headless/host/script_runner.h"
+#include "backends/script/script_runner.h"
 #include "game_root_fixture.h"
 #include "shell/root_field_commands.h"
 #include "shell/shell_screens.h"

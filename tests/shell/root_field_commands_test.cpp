@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "backends/headless/host/script_runner.h"
+#include "backends/script/script_runner.h"
 #include "game_root_fixture.h"
 #include "runtime/stage/class_registry.h"
 #include "shell/root_state/root_fields.h"

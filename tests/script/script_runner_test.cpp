@@ -1,5 +1,5 @@
 // The scenario runner: the same script and seed print the same; bad lines name their number.
-#include "backends/headless/host/script_runner.h"
+#include "backends/script/script_runner.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Script lines to host actions, and the stage to JSON.
-#include "backends/headless/host/script_runner.h"
+#include "backends/script/script_runner.h"
 
 #include <cmath>
 #include <charconv>
