@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "backends/headless/host/headless_host.h"
 #include "backends/script/script_runner.h"
 #include "game_root_fixture.h"
 #include "shell/root_field_commands.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "backends/headless/host/headless_host.h"
 #include "backends/script/script_runner.h"
 #include "game_root_fixture.h"
 #include "runtime/stage/class_registry.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "backends/headless/host/headless_host.h"
 #include "backends/script/script_runner.h"
 #include "popup_test_support.h"
 #include "shell/root_field_commands.h"
