@@ -1,7 +1,9 @@
 // The game in a window: the desktop back end's options, then the app's own (--library DIR,
-// --root SYMBOL), the library loaded and the root put on the stage. Two developer options stand
-// beside the game: --play-sound ID plays one sound id through the game's sound table and exits when
-// it has ended; --text-sheet CODE [--page N] shows one string table in the faces the game sets it in.
+// --root SYMBOL), the library loaded and the root put on the stage; with --script FILE the
+// scenario runner drives that window (the game's lines too) and the app exits at the script's end.
+// Developer options beside the game: --play-sound ID plays one sound id through the game's sound
+// table and exits when it has ended; --text-sheet CODE [--page N] shows one string table in the
+// faces the game sets it in; --contact-sheet OUT SHOT... sets screenshots out small on one picture.
 #include "app/desktop_main.h"
 
 #include <cstdio>
@@ -11,12 +13,15 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/commands/game_lines.h"
+#include "backends/desktop/contact_sheet.h"
 #include "backends/desktop/host/desktop_host.h"
 #include "backends/desktop/sdl_audio.h"
 #include "localisation/language_manager.h"
@@ -205,9 +210,40 @@ private:
     std::vector<Page> pages_;
 };
 
+int contactSheet(int argc, char** argv) {
+    if (argc < 4) {
+        std::fprintf(stderr, "halvane: --contact-sheet takes the sheet to write and one or more shots\n");
+        return rt::desktop::kExitUsage;
+    }
+    std::string error;
+    if (!rt::desktop::writeContactSheet(std::vector<std::string>(argv + 3, argv + argc), argv[2], {}, error)) {
+        std::fprintf(stderr, "halvane: %s\n", error.c_str());
+        return rt::desktop::kExitScreenshotFailed;
+    }
+    return rt::desktop::kExitOk;
+}
+
+// The scenario runner on the window, once the game is on the stage.
+int runScriptInWindow(const rt::desktop::HostOptions& options, std::shared_ptr<const rt::Library> library,
+                      const rt::desktop::DesktopHost::Setup& setup) {
+    std::ifstream in(options.script);
+    if (!in) {
+        std::fprintf(stderr, "halvane: cannot read %s\n", options.script.c_str());
+        return rt::desktop::kExitBadScript;
+    }
+    rt::desktop::DesktopHost host(options);
+    if (int code = host.open(); code != rt::desktop::kExitOk) return code;
+    return host.runScript(std::move(library), setup, [&](rt::ScriptHost& window) {
+        rt::ScriptRunner runner(window, std::cout);
+        addGameLines(runner);
+        return runner.run(in, std::cerr);
+    });
+}
+
 }  // namespace
 
 int runWindowed(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "--contact-sheet") return contactSheet(argc, argv);
     auto parsed = rt::desktop::parseHostOptions(argc, argv);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "halvane: %s\n", parsed.error.c_str());
@@ -252,13 +288,15 @@ int runWindowed(int argc, char** argv) {
     auto loaded = rt::Library::loadDirectories(shell::build::clipFolders(library));
     if (!loaded.ok()) {
         for (const auto& e : loaded.errors) std::cerr << e << '\n';
-        return 2;
+        return rt::desktop::kExitNoGame;
     }
-    return rt::desktop::runDesktop(parsed.options, loaded.library, [&](rt::Runtime& runtime) {
+    auto start = [&](rt::Runtime& runtime) {
         auto clip = runtime.instantiate(root);
         clip->setName("root");
         runtime.stage().addChild(clip);
-    });
+    };
+    if (!parsed.options.script.empty()) return runScriptInWindow(parsed.options, loaded.library, start);
+    return rt::desktop::runDesktop(parsed.options, loaded.library, start);
 }
 
 #else

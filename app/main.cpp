@@ -1,7 +1,7 @@
 // The game's entry point: the window, or with `--headless` the scenario runner on the virtual
-// clock, with the game's own lines (root fields: field NAME, fields, values NAME..., set NAME JSON;
-// the start-up halt: halt, resume LABEL; popup, mission D N, hosts, stored ...; the fake phone
-// store: billing ..., buy ID, restore).
+// clock, with the game's own lines (app/commands/game_lines.h: root fields: field NAME, fields, values
+// NAME..., set NAME JSON; the start-up halt: halt, resume LABEL; popup, mission D N, hosts, stored
+// ...; the fake phone store: billing ..., buy ID, restore). Exit codes: backends/desktop/host_options.h.
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -10,13 +10,12 @@
 #include <string>
 
 #include "app/desktop_main.h"
-#include "backends/headless/host/headless_host.h"
-#include "backends/headless/host/script_runner.h"
-#include "app/commands/billing_commands.h"
+#include "app/commands/game_lines.h"
+#include "backends/desktop/host_options.h"
+#include "backends/headless/host/launched_script.h"
 #include "shell/classes/register_classes.h"
-#include "shell/services/build_settings.h"
 #include "shell/game_root.h"
-#include "app/commands/root_field_commands.h"
+#include "shell/services/build_settings.h"
 #if HALVANE_DEVELOPER_BUILD
 #include "shell/developer/debug_menu.h"
 #endif
@@ -37,7 +36,7 @@ int usage(const char* why) {
                  "usage: halvane --headless [--script FILE] [--library DIR] [--root SYMBOL] [--seed N]\n"
                  "               [--language CODE] [--platform TEXT] [--epoch MS] [--screen WxH]\n",
                  why);
-    return 2;
+    return rt::desktop::kExitUsage;
 }
 
 }  // namespace
@@ -79,26 +78,27 @@ int main(int argc, char** argv) {
         }
     }
 
+    std::ifstream file;
+    if (!a.script.empty()) {
+        file.open(a.script);
+        if (!file) {
+            std::cerr << "halvane: cannot read " << a.script << '\n';
+            return rt::desktop::kExitBadScript;
+        }
+    }
     auto loaded = rt::Library::loadDirectories(shell::build::clipFolders(a.library));
     if (!loaded.ok()) {
         for (auto& e : loaded.errors) std::cerr << e << '\n';
-        return 2;
+        return rt::desktop::kExitNoGame;
     }
-    std::unique_ptr<rt::ScriptRunner> runner;
+    std::unique_ptr<rt::LaunchedScript> script;
     try {
         // The runner launches the game itself, so a script can launch it again (`restart`).
-        runner = std::make_unique<rt::ScriptRunner>(rt::ScriptRunner::Launch{a.host, loaded.library, a.root}, std::cout);
+        script = std::make_unique<rt::LaunchedScript>(rt::LaunchedScript::Launch{a.host, loaded.library, a.root}, std::cout);
     } catch (const std::exception& e) {
         std::cerr << "halvane: " << e.what() << '\n';
-        return 2;
+        return rt::desktop::kExitNoGame;
     }
-    shell::addRootFieldCommands(*runner);
-    shell::addBillingCommands(*runner);
-    if (a.script.empty()) return runner->run(std::cin, std::cerr);
-    std::ifstream in(a.script);
-    if (!in) {
-        std::cerr << "halvane: cannot read " << a.script << '\n';
-        return 2;
-    }
-    return runner->run(in, std::cerr);
+    addGameLines(script->runner());
+    return script->runner().run(a.script.empty() ? std::cin : file, std::cerr);
 }

@@ -28,7 +28,7 @@
 namespace shell {
 
 // A template on the runner, as the game does not build on a back end: the headless host gives
-// `billing()`, the scripted store.
+// `billing()`, the scripted store, and the window refuses every line here.
 template <class Runner>
 void addBillingCommands(Runner& runner) {
     auto gameRoot = [](Runner& r) -> GameRoot& {
@@ -46,7 +46,7 @@ void addBillingCommands(Runner& runner) {
                                                          const std::string&) {
         if (w.size() < 2)
             throw std::runtime_error("usage: billing key|products|product|outcome|delay|owned|calls");
-        auto& store = r.host().billing();
+        auto& store = r.headless().billing();
         using Store = std::remove_reference_t<decltype(store)>;
         const std::string& what = w[1];
         auto arity = [&](size_t n) {
@@ -108,12 +108,14 @@ void addBillingCommands(Runner& runner) {
     });
     runner.addCommand("buy", [gameRoot](Runner& r, const std::vector<std::string>& w, const std::string&) {
         if (w.size() != 2) throw std::runtime_error("usage: buy ID");
+        r.headless();
         GameRoot& root = gameRoot(r);
         root.store().buy_iAP(root, w[1]);
     });
     runner.addCommand("restore",
                       [gameRoot](Runner& r, const std::vector<std::string>& w, const std::string&) {
                           if (w.size() != 1) throw std::runtime_error("usage: restore");
+                          r.headless();
                           GameRoot& root = gameRoot(r);
                           root.store().restorePurchases(root);
                       });

@@ -62,8 +62,8 @@ private:
 };
 FieldJson storedGetLine(const rt::Services& services, const std::vector<std::string>& words);
 
-// Adds these lines to a runner (the headless ScriptRunner: a template, so the game does not
-// build on a back end). Each line needs the game's root.
+// Adds these lines to a runner (a template, so the game does not build on a back end). Each line
+// needs the game's root; `stored` needs the headless host's disk and is refused in the window.
 template <class Runner>
 void addRootFieldCommands(Runner& runner) {
     auto gameRoot = [](Runner& r) -> GameRoot& {
@@ -100,6 +100,7 @@ void addRootFieldCommands(Runner& runner) {
     });
     auto edits = std::make_shared<StoredEdits>();
     runner.addCommand("stored", [edits](Runner& r, const std::vector<std::string>& w, const std::string& rest) {
+        r.headless();
         if (w.size() >= 2 && w[1] == "get") r.emit(storedGetLine(r.host().runtime().services(), w));
         else edits->add(w, rest);
     });

@@ -30,7 +30,7 @@ ParsedHostOptions parseHostOptions(const std::vector<std::string>& args) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         bool known = arg == "--frames" || arg == "--screenshot" || arg == "--screen" || arg == "--link" ||
-                     arg == "--save-dir" || arg == "--assets";
+                     arg == "--save-dir" || arg == "--assets" || arg == "--script" || arg == "--window";
         if (!known) {
             o.rest.push_back(arg);
             continue;
@@ -54,6 +54,15 @@ ParsedHostOptions parseHostOptions(const std::vector<std::string>& args) {
                 parsed.error = "--screen wants WIDTHxHEIGHT, not '" + value + "'";
                 return parsed;
             }
+        } else if (arg == "--window") {
+            auto size = parseScreenSize(value);
+            if (!size) {
+                parsed.error = "--window wants WIDTHxHEIGHT, not '" + value + "'";
+                return parsed;
+            }
+            o.window = *size;
+        } else if (arg == "--script") {
+            o.script = value;
         } else if (arg == "--link") {
             o.links.push_back(value);
         } else if (arg == "--save-dir") {
@@ -61,6 +70,11 @@ ParsedHostOptions parseHostOptions(const std::vector<std::string>& args) {
         } else {
             o.assetsDir = value;
         }
+    }
+    // A script takes its own screenshots and runs its own frames.
+    if (!o.script.empty() && (o.frames || !o.screenshot.empty())) {
+        parsed.error = "--script runs its own frames and screenshots: leave out --frames and --screenshot";
+        return parsed;
     }
     // A screenshot alone means one frame: there is nothing to show before the first.
     if (!o.screenshot.empty() && !o.frames) o.frames = 1;

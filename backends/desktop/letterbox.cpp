@@ -23,6 +23,12 @@ Point Letterbox::windowToStage(Point window) const {
             (window.y * outputPerWindowY_ - viewport_.y) / viewport_.scale};
 }
 
+Point Letterbox::stageToWindow(Point stage) const {
+    if (outputPerWindowX_ <= 0 || outputPerWindowY_ <= 0) return {0, 0};
+    return {(stage.x * viewport_.scale + viewport_.x) / outputPerWindowX_,
+            (stage.y * viewport_.scale + viewport_.y) / outputPerWindowY_};
+}
+
 std::optional<Point> Letterbox::stagePointAt(Point window) const {
     if (viewport_.scale <= 0) return std::nullopt;
     Point p = windowToStage(window);

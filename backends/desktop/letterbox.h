@@ -33,6 +33,8 @@ public:
 
     // A window point on the stage, even when it lies on a bar (a drag may leave the stage).
     Point windowToStage(Point window) const;
+    // The window point over a stage point: where a player's hand would press it.
+    Point stageToWindow(Point stage) const;
     // The stage point under a window point; none on the bars or when the stage has no size.
     std::optional<Point> stagePointAt(Point window) const;
 

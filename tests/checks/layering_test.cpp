@@ -20,7 +20,7 @@ const std::map<std::string, int>& layers() {
         {"runtime/time", 1}, {"runtime/tween", 1}, {"runtime/services", 1}, {"runtime/save", 1},
         {"runtime/library", 2},
         {"runtime/stage", 3},
-        {"backends/headless/fakes", 4}, {"localisation", 4}, {"shell/root_state", 4},
+        {"backends/headless/fakes", 4}, {"backends/script", 4}, {"localisation", 4}, {"shell/root_state", 4},
         {"backends/headless/host", 5}, {"backends/desktop", 5}, {"localisation/generator", 5},
         {"shell/records", 5}, {"shell/sound", 5}, {"shell/services", 5},
         {"backends/desktop/host", 6}, {"shell/economy", 6}, {"shell/neighbours", 6},

@@ -23,6 +23,18 @@ TEST(HostOptions, ReadsEveryOptionAndLeavesTheRestInOrder) {
     EXPECT_EQ(o.rest, (Args{"--library", "x.json", "--root", "Smoke"}));
 }
 
+TEST(HostOptions, AScriptSizesItsWindowAndRunsItsOwnFrames) {
+    auto p = parseHostOptions(Args{"--script", "a.script", "--window", "1000x760", "--screen", "640x480"});
+    ASSERT_EQ(p.error, "");
+    EXPECT_EQ(p.options.script, "a.script");
+    EXPECT_EQ(p.options.window, (ScreenSize{1000, 760}));
+    EXPECT_EQ(p.options.screen, (ScreenSize{640, 480}));
+    EXPECT_FALSE(p.options.frames.has_value());
+    EXPECT_EQ(parseHostOptions(Args{}).options.window, (ScreenSize{1136, 640}));
+    for (const Args& args : {Args{"--script", "a", "--frames", "3"}, Args{"--script", "a", "--screenshot", "b.png"}})
+        EXPECT_NE(parseHostOptions(args).error, "") << args[2];
+}
+
 TEST(HostOptions, AScreenshotAloneIsOfTheFirstFrame) {
     auto p = parseHostOptions(Args{"--screenshot", "a.bmp"});
     EXPECT_EQ(p.options.frames, 1);
@@ -32,7 +44,7 @@ TEST(HostOptions, AScreenshotAloneIsOfTheFirstFrame) {
 TEST(HostOptions, RefusesWhatItCannotRead) {
     for (const Args& args : {Args{"--frames"}, Args{"--frames", "0"}, Args{"--frames", "6x"}, Args{"--frames", "-2"},
                              Args{"--screen", "1280"}, Args{"--screen", "0x720"}, Args{"--screen", "12x7x"},
-                             Args{"--link"}}) {
+                             Args{"--link"}, Args{"--window", "0x760"}, Args{"--window", "big"}, Args{"--script"}}) {
         EXPECT_NE(parseHostOptions(args).error, "") << args[0] << " " << (args.size() > 1 ? args[1] : "");
     }
 }

@@ -42,6 +42,10 @@ TEST_P(LetterboxWindows, CornersAndCentreMapBackToTheStage) {
     for (Point stage : {Point{0.01, 0.01}, Point{1135.99, 0.01}, Point{0.01, 639.99}, Point{1135.99, 639.99},
                         Point{568, 320}}) {
         Point window{(v.x + stage.x * v.scale) / perWindowX, (v.y + stage.y * v.scale) / perWindowY};
+        // The way back, where a script's pointer line presses.
+        Point back = box.stageToWindow(stage);
+        EXPECT_NEAR(back.x, window.x, 1e-6);
+        EXPECT_NEAR(back.y, window.y, 1e-6);
         auto hit = box.stagePointAt(window);
         ASSERT_TRUE(hit.has_value()) << stage.x << "," << stage.y;
         EXPECT_NEAR(hit->x, stage.x, 1e-6);

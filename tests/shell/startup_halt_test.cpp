@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "backends/headless/host/script_runner.h"
+#include "backends/headless/host/headless_host.h"
+#include "backends/script/script_runner.h"
 #include "shell/classes/register_classes.h"
 #include "tests/shell/popup_test_support.h"
 #include "app/commands/root_field_commands.h"

@@ -1,11 +1,16 @@
-// Start-up, the event pump and the two loops: the real one, paced by vsync and fed by the
-// accumulator, and the --frames one that ticks and draws as fast as it can for tests.
+// Start-up, the event pump and the loops: the real one, paced by vsync and fed by the accumulator,
+// the --frames one that ticks and draws as fast as it can for tests, and a script's frames.
 #include "backends/desktop/host/desktop_host.h"
 
+#include <unistd.h>
+
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 
+#include "backends/desktop/host/window_script_host.h"
 #include "backends/desktop/screenshot.h"
 
 namespace rt::desktop {
@@ -50,6 +55,10 @@ DesktopHost::~DesktopHost() {
     if (window_) SDL_DestroyWindow(window_);
     fonts_.reset();
     if (sdlStarted_) SDL_Quit();
+    if (!scriptSaveDir_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(scriptSaveDir_, ec);
+    }
 }
 
 std::string assetsDirFor(const HostOptions& options) {
@@ -87,11 +96,11 @@ int DesktopHost::open() {
     fonts_ = FontSet::load(assets + "/fonts", error);
     if (!fonts_) {
         fail(error);
-        return kExitFontMissing;
+        return kExitNoGame;
     }
 
-    window_ = SDL_CreateWindow("Halvane 4", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kStageWidth, kStageHeight,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ = SDL_CreateWindow("Halvane 4", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.window.width,
+                               options_.window.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
         fail(std::string("no window: ") + SDL_GetError());
         return kExitSdlFailed;
@@ -103,7 +112,9 @@ int DesktopHost::open() {
     }
     device_ = std::make_unique<SdlDevice>(std::move(*facts));
 
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    // --frames and scripts run unpaced: a frame is shown without waiting for the display.
+    const bool paced = !options_.frames && options_.script.empty();
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | (paced ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!renderer_) {
         std::fprintf(stderr, "halvane: no accelerated renderer (%s), drawing in software\n", SDL_GetError());
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -120,6 +131,15 @@ int DesktopHost::open() {
         std::error_code ec;
         std::filesystem::create_directories(options_.saveDir, ec);
         saveDir_ = options_.saveDir;
+    } else if (!options_.script.empty()) {
+        // A script starts on an empty disk, as headless, and never on the player's own save.
+        std::string folder = (std::filesystem::temp_directory_path() / "halvane-script-XXXXXX").string();
+        if (mkdtemp(folder.data())) {
+            saveDir_ = scriptSaveDir_ = folder;
+        } else {
+            fail("no folder for the script's save: " + folder);
+            return kExitSdlFailed;
+        }
     } else if (char* pref = SDL_GetPrefPath("Quenmar", "Halvane4")) {
         saveDir_ = pref;
         SDL_free(pref);
@@ -150,6 +170,20 @@ Services DesktopHost::services() {
 }
 
 int DesktopHost::run(std::shared_ptr<const Library> library, const Setup& setup) {
+    return start(std::move(library), setup, [this](Runtime& runtime) {
+        return options_.frames ? runFrames(runtime, *options_.frames) : runWindow(runtime);
+    });
+}
+
+int DesktopHost::runScript(std::shared_ptr<const Library> library, const Setup& setup, const Script& script) {
+    return start(std::move(library), setup, [&](Runtime& runtime) {
+        WindowScriptHost host(*this, runtime);
+        return script(host);
+    });
+}
+
+int DesktopHost::start(std::shared_ptr<const Library> library, const Setup& setup,
+                       const std::function<int(Runtime&)>& loop) {
     Runtime runtime(services(), std::move(library));
     // Web replies come in the host-event phase of the tick after the network has them.
     web_.attach({[&runtime] { return runtime.nowMs(); },
@@ -158,11 +192,16 @@ int DesktopHost::run(std::shared_ptr<const Library> library, const Setup& setup)
         CurlWeb& web;
         ~Detach() { web.detach(); }
     } detach{web_};
-    if (setup) setup(runtime);
+    try {
+        if (setup) setup(runtime);
+    } catch (const std::exception& e) {
+        fail(std::string("the game did not start: ") + e.what());
+        return kExitNoGame;
+    }
     for (const std::string& url : options_.links) {
         runtime.postTask([&runtime, url] { runtime.appEvents().invoke({url}); });
     }
-    return options_.frames ? runFrames(runtime, *options_.frames) : runWindow(runtime);
+    return loop(runtime);
 }
 
 void DesktopHost::handle(const SDL_Event& event, Runtime& runtime) {
@@ -246,6 +285,56 @@ int DesktopHost::runFrames(Runtime& runtime, int frames) {
         SDL_RenderPresent(renderer_);
     }
     return kExitOk;
+}
+
+bool DesktopHost::scriptFrame(Runtime& runtime) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handle(event, runtime);
+    runtime.tick();
+    if (lifecycle_.quitting()) {
+        runtime.tick();  // the game hears its deactivation before the window goes
+        return false;
+    }
+    drawFrame(runtime);
+    SDL_RenderPresent(renderer_);
+    return true;
+}
+
+void DesktopHost::sendPointer(const PointerInput& input) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    const Point at = stageRenderer_->letterboxFor(w, h).stageToWindow({input.x, input.y});
+    SDL_Event e{};
+    using K = PointerInput::Kind;
+    if (input.kind == K::Press || input.kind == K::Release) {
+        e.type = input.kind == K::Press ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e.button.windowID = SDL_GetWindowID(window_);
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = input.kind == K::Press ? SDL_PRESSED : SDL_RELEASED;
+        e.button.clicks = 1;
+        e.button.x = static_cast<Sint32>(std::lround(at.x));
+        e.button.y = static_cast<Sint32>(std::lround(at.y));
+    } else if (input.kind == K::Move) {
+        e.type = SDL_MOUSEMOTION;
+        e.motion.windowID = SDL_GetWindowID(window_);
+        e.motion.state = pointers_.mouseDown() ? SDL_BUTTON_LMASK : 0;
+        e.motion.x = static_cast<Sint32>(std::lround(at.x));
+        e.motion.y = static_cast<Sint32>(std::lround(at.y));
+    } else {
+        e.type = input.kind == K::TouchBegin ? SDL_FINGERDOWN : input.kind == K::TouchMove ? SDL_FINGERMOTION : SDL_FINGERUP;
+        e.tfinger.windowID = SDL_GetWindowID(window_);
+        e.tfinger.fingerId = input.touchId;
+        e.tfinger.x = w > 0 ? static_cast<float>(at.x / w) : 0;
+        e.tfinger.y = h > 0 ? static_cast<float>(at.y / h) : 0;
+    }
+    SDL_PushEvent(&e);
+}
+
+bool DesktopHost::screenshot(const Runtime& runtime, const std::string& path, std::string& error) {
+    drawFrame(runtime);
+    const bool ok = saveScreenshot(renderer_, path, error);
+    SDL_RenderPresent(renderer_);
+    return ok;
 }
 
 int runDesktop(const HostOptions& options, std::shared_ptr<const Library> library, const DesktopHost::Setup& setup) {

@@ -1,6 +1,7 @@
 // The game in a window: SDL started, the shipped fonts read, a resizable high-DPI window with a
 // vsync renderer (software when no accelerated one starts), the desktop services, and the loop that
-// feeds the runtime fixed 20 ms ticks from real time and draws after them.
+// feeds the runtime fixed 20 ms ticks from real time and draws after them; or a scenario script
+// that drives the same window tick by tick (window_script_host.h).
 #pragma once
 
 #include <SDL.h>
@@ -20,6 +21,7 @@
 #include "backends/desktop/stage_renderer.h"
 #include "backends/desktop/tick_accumulator.h"
 #include "backends/desktop/ttf_text_metrics.h"
+#include "backends/script/script_host.h"
 #include "runtime/core/random.h"
 #include "runtime/stage/runtime.h"
 #include "runtime/save/posix_file_system.h"
@@ -29,6 +31,8 @@ namespace rt::desktop {
 class DesktopHost {
 public:
     using Setup = std::function<void(Runtime&)>;
+    // Runs a script on the window's host and returns the exit code.
+    using Script = std::function<int(ScriptHost&)>;
 
     explicit DesktopHost(HostOptions options);
     ~DesktopHost();
@@ -36,7 +40,7 @@ public:
     DesktopHost& operator=(const DesktopHost&) = delete;
 
     // Starts everything up to the services. kExitOk, or the exit code with the reason written
-    // to stderr: kExitSdlFailed (SDL, window, display), kExitFontMissing.
+    // to stderr: kExitSdlFailed (SDL, window, display), kExitNoGame (a font).
     int open();
 
     // After open(): where the save belongs (--save-dir, else the system's per-user folder; empty
@@ -49,10 +53,23 @@ public:
     // Makes the runtime on the library, lets `setup` put the game on its stage, hands it the deep
     // links of the command line, then runs frames until the window closes, or --frames of them.
     // Returns the process's exit code (kExitScreenshotFailed when the screenshot cannot be
-    // written). What setup throws is not caught here.
+    // written, kExitNoGame when setup throws).
     int run(std::shared_ptr<const Library> library, const Setup& setup);
+    // The same start, then `script` drives the window through a WindowScriptHost until it returns.
+    int runScript(std::shared_ptr<const Library> library, const Setup& setup, const Script& script);
+
+    // For the script host. One tick, its events first, drawn and shown without waiting for the
+    // display; false once the window has been closed (after the tick that tells the game).
+    bool scriptFrame(Runtime& runtime);
+    // Pointer input at a stage point, pushed as the SDL mouse or finger event that a player's hand
+    // at that point of the window would make, so it goes through the letterbox and input mapping.
+    void sendPointer(const PointerInput& input);
+    // Draws the current frame and writes it (the whole output, bars included).
+    bool screenshot(const Runtime& runtime, const std::string& path, std::string& error);
 
 private:
+    // Makes the runtime and runs setup and the links, then `loop`.
+    int start(std::shared_ptr<const Library> library, const Setup& setup, const std::function<int(Runtime&)>& loop);
     int runWindow(Runtime& runtime);
     int runFrames(Runtime& runtime, int frames);
     void handle(const SDL_Event& event, Runtime& runtime);
@@ -72,6 +89,7 @@ private:
     std::unique_ptr<TtfTextMetrics> metrics_;
     Random random_;
     std::string saveDir_;
+    std::string scriptSaveDir_;  // the fresh folder a script saves into, removed at the end
     PosixFileSystem files_;
 
     PointerMapper pointers_;

@@ -1,5 +1,16 @@
 // The headless back end: a runtime on the virtual clock with fakes of every service. Tests and the
-// scenario runner use it; the same options and seed give the same run.
+// scenario runner use it; the same options and seed give the same run. Its own runner lines, which
+// script the fakes (refused in the window):
+//   suspend MS          time passes on the device clock while the app does not run
+//   web reply|reply-once URL STATUS MS BODY   the address answers after MS ms; BODY is a JSON text
+//   web fail URL MS | web silent URL          it fails after MS ms | it never answers (time-out)
+//   web requests                              prints every request sent so far
+//   links               the addresses the game opened and the ones refused
+//   restart [language=CODE] [platform=TEXT] [screen=WxH] [billing=none|store]
+//                       the app is killed and launched again on the same disk and phone store, the
+//                       device clock going on; the device keeps what the last launch had unless told
+//                       (billing=none: a device with no phone store). Only a runner that launched
+//                       the game itself can restart it (launched_script.h).
 #pragma once
 
 #include <cstdint>
@@ -12,6 +23,7 @@
 #include "backends/headless/fakes/fake_web.h"
 #include "backends/headless/fakes/scripted_billing.h"
 #include "backends/headless/fakes/fixed_text_metrics.h"
+#include "backends/script/script_host.h"
 #include "runtime/core/random.h"
 #include "runtime/stage/clip.h"
 #include "runtime/stage/runtime.h"
@@ -36,13 +48,12 @@ struct HeadlessOptions {
 // The folder of the save files on the headless disk.
 inline constexpr const char* kHeadlessSaveFolder = "/save";
 
-class HeadlessHost {
+class HeadlessHost : public ScriptHost {
 public:
     HeadlessHost(HeadlessOptions options, std::shared_ptr<const Library> library);
     ~HeadlessHost();
 
-    Runtime& runtime() { return *runtime_; }
-    Stage& stage() { return runtime_->stage(); }
+    Runtime& runtime() override { return *runtime_; }
     FakeAudio& audio() { return audio_; }
     FakeDevice& device() { return device_; }
     FakeLinks& links() { return links_; }
@@ -53,9 +64,13 @@ public:
 
     // Makes the root clip of a symbol and puts it on the stage (its frame-1 script runs).
     Clip& start(const std::string& rootSymbol);
-    Clip* root() { return root_.get(); }
+    Clip* root() override { return root_.get(); }
 
-    void tick(int n = 1);
+    void tick(int n = 1) override;
+    void pointer(const PointerInput& input) override { runtime_->post(input); }
+    // suspend, web, links and restart (refused: only a LaunchedScript can restart).
+    void addLines(ScriptRunner& runner) override;
+    HeadlessHost* headless() override { return this; }
     // Time passes on the device clock while the app does not run (a suspended phone).
     void suspend(int64_t ms) { suspendedMs_ += ms; device_.setEpochMs(options_.epochMs + suspendedMs_); }
 

@@ -7,7 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "backends/headless/host/script_runner.h"
+#include "backends/headless/host/headless_host.h"
+#include "backends/script/script_runner.h"
 #include "shell/classes/register_classes.h"
 #include "tests/shell/game_root_fixture.h"
 #include "app/commands/root_field_commands.h"

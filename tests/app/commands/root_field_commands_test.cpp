@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "backends/headless/host/script_runner.h"
+#include "backends/headless/host/headless_host.h"
+#include "backends/script/script_runner.h"
 #include "shell/classes/register_classes.h"
 #include "tests/shell/game_root_fixture.h"
 #include "runtime/stage/class_registry.h"

@@ -139,7 +139,7 @@ TEST_F(DesktopHostTest, DeepLinksOfTheCommandLineAreInvocations) {
 
 TEST_F(DesktopHostTest, StartUpFailuresHaveTheirExitCodes) {
     options_.assetsDir = scratchDir("no_assets_here").string();
-    EXPECT_EQ(run({}), kExitFontMissing);
+    EXPECT_EQ(run({}), kExitNoGame);
 
     options_.assetsDir.clear();
     options_.screenshot = "/nonexistent-dir/shot.png";

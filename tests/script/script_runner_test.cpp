@@ -1,5 +1,7 @@
-// The scenario runner: the same script and seed print the same; bad lines name their number.
-#include "backends/headless/host/script_runner.h"
+// The scenario runner: the same script and seed print the same; bad lines name their number; each
+// host's own lines are refused on the other.
+#include "backends/script/script_runner.h"
+#include "backends/headless/host/headless_host.h"
 
 #include <gtest/gtest.h>
 
@@ -44,10 +46,11 @@ TEST(ScriptRunner, PrintsTimeTickAndWhatWasAsked) {
     std::getline(lines, l3);
     const std::string want1 = R"j({"t":40.0,"tick":2,"object":{"name":"root","kind":"clip","symbol":"Root","scene":"Scene 1","frame":3)j";
     const std::string want2 = R"j({"t":80.0,"tick":4,"texts":[{"path":"root.caption","text":"Hello"}]})j";
-    const std::string want3 = R"j({"t":100.0,"tick":5,"object":{"name":"box")j";
+    const std::string want3 =
+        R"j({"t":100.0,"tick":5,"object":{"name":"box","kind":"clip","symbol":"Box","scene":"Scene 1","frame":1,"label":"","playing":true,"x":10.0,"y":10.0,"bounds":{"x":10.0,"y":10.0,"width":100.0,"height":40.0}}})j";
     EXPECT_EQ(l1.substr(0, want1.size()), want1);
     EXPECT_EQ(l2, want2);
-    EXPECT_EQ(l3.substr(0, want3.size()), want3);
+    EXPECT_EQ(l3, want3);
 }
 
 TEST(ScriptRunner, TheSameScriptPrintsTheSame) {
@@ -90,12 +93,48 @@ TEST(ScriptRunner, ABadLineStopsTheRunWithItsNumber) {
         {"frames 1 2\n", "line 1: frames takes 1 argument(s)\n"},
         {"click root.nothing\n", "line 1: no object nothing in root.nothing\n"},
         {"touch tap 1 2 3\n", "line 1: touch begin|move|end ID X Y\n"},
+        {"frames 1\nscreenshot shot.png\n", "line 2: screenshot needs the window\n"},
     };
     for (const Case& c : cases) {
         Outcome r = runScript(c.script);
         EXPECT_EQ(r.code, 2) << c.script;
         EXPECT_EQ(r.err, c.err) << c.script;
     }
+}
+
+// A host like the window: the same game, but no fakes to script.
+class NoFakesHost : public ScriptHost {
+public:
+    explicit NoFakesHost(HeadlessHost& game) : game_(game) {}
+    Runtime& runtime() override { return game_.runtime(); }
+    Clip* root() override { return game_.root(); }
+    void tick(int n) override { game_.tick(n); }
+    void pointer(const PointerInput& input) override { game_.pointer(input); }
+
+private:
+    HeadlessHost& game_;
+};
+
+TEST(ScriptRunner, LinesOnTheFakesAreRefusedOnAHostWithout) {
+    auto lib = Library::loadText(kLibrary, "test.clips.json");
+    HeadlessHost game({}, lib.library);
+    game.start("Root");
+    NoFakesHost host(game);
+    std::ostringstream out;
+    ScriptRunner runner(host, out);
+    for (const char* line : {"suspend 10", "web silent https://t.test/", "links", "restart"}) {
+        const std::string word = std::string(line).substr(0, std::string(line).find(' '));
+        try {
+            runner.runLine(line);
+            ADD_FAILURE() << line << " ran";
+        } catch (const ScriptRunner::LineError& e) {
+            EXPECT_EQ(std::string(e.what()), word + " needs the headless host");
+        }
+    }
+    // Refused before it acts: the fake heard nothing.
+    EXPECT_TRUE(game.web().requests().empty());
+    std::istringstream script("frames 2\nclick root.box\nprint root.box\n");
+    EXPECT_EQ(runner.run(script, out), 0);
 }
 
 }  // namespace

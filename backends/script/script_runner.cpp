@@ -1,8 +1,7 @@
 // Script lines to host actions, and the stage to JSON.
-#include "backends/headless/host/script_runner.h"
+#include "backends/script/script_runner.h"
 
 #include <cmath>
-#include <charconv>
 #include <cstdio>
 #include <istream>
 #include <ostream>
@@ -23,28 +22,6 @@ std::vector<std::string> split(const std::string& s) {
     return w;
 }
 
-double number(const std::string& s) {
-    size_t used = 0;
-    double v = 0;
-    try {
-        v = std::stod(s, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (used != s.size() || !std::isfinite(v)) throw ScriptRunner::LineError("not a number: " + s);
-    return v;
-}
-
-long whole(const std::string& s) {
-    double v = number(s);
-    if (v != std::floor(v) || v < 0 || v > 1e9) throw ScriptRunner::LineError("not a count: " + s);
-    return static_cast<long>(v);
-}
-
-void arity(const std::vector<std::string>& w, size_t n) {
-    if (w.size() != n) throw ScriptRunner::LineError(w[0] + " takes " + std::to_string(n - 1) + " argument(s)");
-}
-
 void collectTexts(const DisplayObject& o, ScriptRunner::Json& out) {
     if (!o.visible()) return;
     if (auto* t = dynamic_cast<const TextField*>(&o)) {
@@ -57,81 +34,46 @@ void collectTexts(const DisplayObject& o, ScriptRunner::Json& out) {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(HeadlessHost& host, std::ostream& out) : host_(&host), out_(out) {
-    captureDiagnostics();
-    addCommands();
-}
-
-ScriptRunner::ScriptRunner(Launch launch, std::ostream& out) : host_(nullptr), out_(out), launch_(std::move(launch)) {
-    // The next run finds what this one left on the disk and in the phone store.
-    if (!launch_->options.files) launch_->options.files = std::make_shared<FakeFileSystem>();
-    if (!launch_->options.billing) launch_->options.billing = std::make_shared<ScriptedBilling>();
-    ownHost_ = std::make_unique<HeadlessHost>(launch_->options, launch_->library);
-    host_ = ownHost_.get();
-    captureDiagnostics();
-    addCommands();
+double ScriptRunner::number(const std::string& s) {
+    size_t used = 0;
+    double v = 0;
     try {
-        host_->start(launch_->rootSymbol);
-    } catch (...) {
-        DiagLog::setSink(std::move(previousSink_));  // no destructor will
-        throw;
+        v = std::stod(s, &used);
+    } catch (const std::exception&) {
+        used = 0;
     }
+    if (used != s.size() || !std::isfinite(v)) throw LineError("not a number: " + s);
+    return v;
 }
 
-ScriptRunner::~ScriptRunner() {
-    ownHost_.reset();
-    DiagLog::setSink(std::move(previousSink_));
+long ScriptRunner::whole(const std::string& s) {
+    double v = number(s);
+    if (v != std::floor(v) || v < 0 || v > 1e9) throw LineError("not a count: " + s);
+    return static_cast<long>(v);
 }
 
-namespace {
-constexpr const char* kRestartUsage = "restart takes language=CODE, platform=TEXT, screen=WxH, billing=none|store: ";
-}  // namespace
+void ScriptRunner::arity(const std::vector<std::string>& w, size_t n) {
+    if (w.size() != n) throw LineError(w[0] + " takes " + std::to_string(n - 1) + " argument(s)");
+}
 
-void ScriptRunner::restart(const std::vector<std::string>& words) {
-    if (!launch_) throw LineError("this runner did not launch the game, so it cannot restart it");
-    HeadlessOptions next = launch_->options;
-    for (size_t i = 1; i < words.size(); ++i) {
-        const std::string& w = words[i];
-        const size_t eq = w.find('=');
-        const std::string key = w.substr(0, eq), value = eq == std::string::npos ? "" : w.substr(eq + 1);
-        if (eq == std::string::npos || value.empty())
-            throw LineError(std::string(kRestartUsage) + w);
-        if (key == "language") next.language = value;
-        else if (key == "platform") next.manufacturer = value;
-        else if (key == "screen") {
-            // Two whole numbers of at most 5 digits around an "x", and nothing else.
-            int width = 0, height = 0;
-            const char* end = value.data() + value.size();
-            auto [xAt, widthError] = std::from_chars(value.data(), end, width);
-            const bool ok = widthError == std::errc{} && xAt != end && *xAt == 'x' && xAt - value.data() <= 5 &&
-                            [&] {
-                                auto [heightEnd, heightError] = std::from_chars(xAt + 1, end, height);
-                                return heightError == std::errc{} && heightEnd == end && end - xAt - 1 <= 5;
-                            }();
-            if (!ok || width <= 0 || height <= 0) throw LineError("screen=WxH: " + value);
-            next.screenWidth = width;
-            next.screenHeight = height;
-        } else if (key == "billing" && (value == "none" || value == "store")) {
-            next.billing->setSupported(value == "store");
-        } else {
-            throw LineError(std::string(kRestartUsage) + w);
-        }
-    }
-    // The device clock goes on from where the last run left it: a relaunch is never earlier.
-    next.epochMs = host_->device().clockMs();
-    host_ = nullptr;
-    ownHost_.reset();
-    next.files->restart();
-    launch_->options = next;
+ScriptRunner::ScriptRunner(ScriptHost& host, std::ostream& out) : host_(&host), out_(out) {
+    captureDiagnostics();
+    addCommands();
+    host.addLines(*this);
+}
+
+ScriptRunner::~ScriptRunner() { DiagLog::setSink(std::move(previousSink_)); }
+
+HeadlessHost& ScriptRunner::headless() {
+    HeadlessHost* h = host_->headless();
+    if (!h) throw NeedsHost("the headless host");
+    return *h;
+}
+
+void ScriptRunner::relaunchOn(ScriptHost& next) {
+    host_ = &next;
     diagLines_->clear();
-    ownHost_ = std::make_unique<HeadlessHost>(next, launch_->library);
-    host_ = ownHost_.get();
-    for (auto& hook : restartHooks_) hook(*host_);
-    try {
-        host_->start(launch_->rootSymbol);
-    } catch (const std::exception& e) {
-        throw LineError(std::string("the root did not start: ") + e.what());
-    }
+    for (auto& hook : restartHooks_) hook(next);
 }
 
 void ScriptRunner::captureDiagnostics() {
@@ -143,6 +85,12 @@ void ScriptRunner::captureDiagnostics() {
 }
 
 void ScriptRunner::addCommands() {
+    // The lines a host adds for itself (addLines) are refused by name on the other host.
+    auto refused = [](const char* host) {
+        return [host](ScriptRunner&, auto&, auto&) { throw NeedsHost(host); };
+    };
+    for (const char* name : {"suspend", "web", "links", "restart"}) addCommand(name, refused("the headless host"));
+    addCommand("screenshot", refused("the window"));
     addCommand("frames", [](ScriptRunner& r, auto& w, auto&) {
         arity(w, 2);
         r.host().tick(static_cast<int>(whole(w[1])));
@@ -157,15 +105,15 @@ void ScriptRunner::addCommands() {
         Rect b = o.bounds();
         if (!o.onStage() || (b.width == 0 && b.height == 0)) throw LineError(w[1] + " is not on the stage");
         Point c{b.x + b.width / 2, b.y + b.height / 2};
-        r.host().runtime().post({PointerInput::Kind::Press, c.x, c.y, 0});
-        r.host().runtime().post({PointerInput::Kind::Release, c.x, c.y, 0});
+        r.host().pointer({PointerInput::Kind::Press, c.x, c.y, 0});
+        r.host().pointer({PointerInput::Kind::Release, c.x, c.y, 0});
         r.host().tick();
     });
     for (auto [name, kind] : {std::pair{"press", PointerInput::Kind::Press}, std::pair{"move", PointerInput::Kind::Move},
                               std::pair{"release", PointerInput::Kind::Release}}) {
         addCommand(name, [kind](ScriptRunner& r, auto& w, auto&) {
             arity(w, 3);
-            r.host().runtime().post({kind, number(w[1]), number(w[2]), 0});
+            r.host().pointer({kind, number(w[1]), number(w[2]), 0});
             r.host().tick();
         });
     }
@@ -176,7 +124,7 @@ void ScriptRunner::addCommands() {
         else if (w[1] == "move") k = PointerInput::Kind::TouchMove;
         else if (w[1] == "end") k = PointerInput::Kind::TouchEnd;
         else throw LineError("touch begin|move|end ID X Y");
-        r.host().runtime().post({k, number(w[3]), number(w[4]), static_cast<int>(whole(w[2]))});
+        r.host().pointer({k, number(w[3]), number(w[4]), static_cast<int>(whole(w[2]))});
         r.host().tick();
     });
     addCommand("link", [](ScriptRunner& r, auto& w, const std::string& rest) {
@@ -195,42 +143,6 @@ void ScriptRunner::addCommands() {
         r.host().runtime().postTask([&rt = r.host().runtime()] { rt.appEvents().deactivate(); });
         r.host().tick();
     });
-    addCommand("suspend", [](ScriptRunner& r, auto& w, auto&) {
-        arity(w, 2);
-        r.host().suspend(whole(w[1]));
-    });
-    addCommand("web", [](ScriptRunner& r, auto& w, const std::string& rest) {
-        if (w.size() < 2) throw LineError("web reply|reply-once|fail|silent|requests ...");
-        FakeWeb& web = r.host().web();
-        if (w[1] == "requests") {
-            arity(w, 2);
-            Json list = Json::array();
-            for (const FakeWeb::Request& q : web.requests()) list.push_back({{"url", q.url}, {"sent", q.sentMs}});
-            r.emit({{"web", list}});
-        } else if (w[1] == "reply" || w[1] == "reply-once") {
-            if (w.size() < 6) throw LineError("web " + w[1] + " URL STATUS MS BODY");
-            // The body is the rest of the line after the fourth word, read as one JSON text.
-            size_t at = 0;
-            for (int i = 0; i < 4; ++i) {
-                at = rest.find_first_not_of(" \t", at);
-                at = rest.find_first_of(" \t", at);
-            }
-            Json body = Json::parse(rest.substr(rest.find_first_not_of(" \t", at)), nullptr, false);
-            if (!body.is_string()) throw LineError("the body must be one JSON text, e.g. \"1700000000\\n\"");
-            auto answer = FakeWeb::Answer::reply(static_cast<int>(whole(w[3])), body.get<std::string>(),
-                                                 static_cast<double>(whole(w[4])));
-            if (w[1] == "reply") web.answer(w[2], answer);
-            else web.answerOnce(w[2], answer);
-        } else if (w[1] == "fail") {
-            arity(w, 4);
-            web.answer(w[2], FakeWeb::Answer::failure(static_cast<double>(whole(w[3]))));
-        } else if (w[1] == "silent") {
-            arity(w, 3);
-            web.answer(w[2], FakeWeb::Answer::silence());
-        } else {
-            throw LineError("web reply|reply-once|fail|silent|requests ...");
-        }
-    });
     addCommand("at", [](ScriptRunner& r, auto& w, auto&) {
         arity(w, 1);
         Clip* root = r.host().root();
@@ -243,10 +155,6 @@ void ScriptRunner::addCommands() {
         for (size_t i = 1; i < w.size(); ++i) seen[w[i]] = r.resolve(w[i]).visible();
         r.emit({{"visible", seen}});
     });
-    addCommand("links", [](ScriptRunner& r, auto& w, auto&) {
-        arity(w, 1);
-        r.emit({{"links", {{"opened", r.host().links().opened()}, {"refused", r.host().links().refused()}}}});
-    });
     addCommand("throw", [](ScriptRunner& r, auto& w, const std::string& rest) {
         if (w.size() < 2) throw LineError("throw takes the error's text");
         r.host().runtime().postTask([text = rest] { throw ScriptError(text); });
@@ -258,7 +166,6 @@ void ScriptRunner::addCommands() {
         for (const std::string& line : *lines) n += line.find(rest) != std::string::npos;
         r.emit({{"logged", rest}, {"count", n}});
     });
-    addCommand("restart", [](ScriptRunner& r, auto& w, auto&) { r.restart(w); });
     addCommand("print", [](ScriptRunner& r, auto& w, auto&) {
         arity(w, 2);
         if (w[1] == "tree") {
@@ -268,7 +175,11 @@ void ScriptRunner::addCommands() {
             collectTexts(r.host().stage(), texts);
             r.emit({{"texts", texts}});
         } else {
-            r.emit({{"object", describe(r.resolve(w[1]), false)}});
+            DisplayObject& o = r.resolve(w[1]);
+            Json object = describe(o, false);
+            const Rect b = o.bounds();
+            object["bounds"] = {{"x", b.x}, {"y", b.y}, {"width", b.width}, {"height", b.height}};
+            r.emit({{"object", object}});
         }
     });
 }
@@ -361,7 +272,11 @@ void ScriptRunner::runLine(const std::string& line) {
     std::string rest = line.substr(start);
     size_t b = rest.find_first_not_of(" \t");
     rest = b == std::string::npos ? "" : rest.substr(b);
-    it->second(*this, words, rest);
+    try {
+        it->second(*this, words, rest);
+    } catch (const NeedsHost& e) {
+        throw LineError(words[0] + " needs " + e.what());
+    }
 }
 
 int ScriptRunner::run(std::istream& in, std::ostream& err) {
@@ -375,9 +290,12 @@ int ScriptRunner::run(std::istream& in, std::ostream& err) {
         if (!body.empty() && body.back() == '\r') body.pop_back();
         try {
             runLine(body);
+        } catch (const HostFailure& e) {
+            err << "line " << n << ": " << e.what() << '\n';
+            return e.exitCode;
         } catch (const std::exception& e) {
             err << "line " << n << ": " << e.what() << '\n';
-            return 2;
+            return kExitBadLine;
         }
     }
     return 0;
