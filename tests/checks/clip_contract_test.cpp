@@ -121,8 +121,16 @@ std::shared_ptr<const rt::Library> allClips() {
     return loaded.library;
 }
 
+// The game's code: the runtime and the back ends ask the stage only for what they placed themselves
+// (the root under "root"), never for an instance of the game's clips.
+std::vector<SourceFile> gameSourceFiles() {
+    std::vector<SourceFile> files = sourceFiles();
+    std::erase_if(files, [](const SourceFile& f) { return f.path.starts_with("runtime/") || f.path.starts_with("backends/"); });
+    return files;
+}
+
 TEST(ClipContract, EveryInstanceTheCodeAsksForByNameIsPlacedByItsSymbol) {
-    const auto asked = askedNames(sourceFiles());
+    const auto asked = askedNames(gameSourceFiles());
     ASSERT_GT(asked.size(), 40u);
     auto clips = allClips();
     ASSERT_TRUE(clips);
