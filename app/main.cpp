@@ -12,8 +12,12 @@
 #include "app/desktop_main.h"
 #include "backends/headless/host/headless_host.h"
 #include "backends/headless/host/script_runner.h"
+#include "mission/mission_services.h"
+#include "scenes/scene_classes.h"
+#include "scenes/scene_steps.h"
 #include "shell/billing_commands.h"
 #include "shell/build_settings.h"
+#include "shell/cutscene_stand_in.h"
 #include "shell/game_root.h"
 #include "shell/root_field_commands.h"
 #if HALVANE_DEVELOPER_BUILD
@@ -21,6 +25,18 @@
 #endif
 
 namespace {
+
+// The mission flow in the root's sniping slot. Until the cutscene calls move to their own
+// neighbour, the shell's cutscene stand-in keeps serving them beside it.
+class MissionWithCutscenes : public mission::MissionServices {
+public:
+    MissionWithCutscenes() : MissionServices(scenes::sceneCatalogue()) {}
+    void initiateCutscene(shell::GameRoot& root) override { cutscenes_.initiateCutscene(root); }
+    void skipCutscene(shell::GameRoot& root) override { cutscenes_.skipCutscene(root); }
+
+private:
+    shell::CutsceneStandIn cutscenes_;
+};
 
 struct Args {
     bool headless = false;
@@ -43,7 +59,10 @@ int usage(const char* why) {
 
 int main(int argc, char** argv) {
     // Static registration would be dropped by the linker, so the game's classes are bound here.
-    shell::registerClasses();
+    scenes::registerSceneClasses();
+    shell::Neighbours neighbours;
+    neighbours.sniping = std::make_shared<MissionWithCutscenes>();
+    shell::registerClasses(neighbours);
 #if HALVANE_DEVELOPER_BUILD
     shell::registerDebugMenu();
 #endif

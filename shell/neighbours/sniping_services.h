@@ -3,6 +3,8 @@
 // Every operation does nothing here; the mission flow fills them in its own class.
 #pragma once
 
+#include <string>
+
 namespace shell {
 
 class GameRoot;
@@ -16,6 +18,10 @@ public:
     virtual void titleCard(GameRoot&) {}         // frame 1 of "SpecMissions"; 1000 ms later it jumps to missionLabel
     virtual void resultsScreen(GameRoot&) {}     // frame 1 of "Results"
     virtual void initiateCutscene(GameRoot&) {}  // "cutscene_intro", "cutscene_2", "cutscene_3"
+
+    // Whether the mission holder has a scene for the label; the board and the retry ask before
+    // they take energy.
+    virtual bool hasMissionScene(GameRoot&, const std::string& /*label*/) { return false; }
 
     // The mission HUD.
     virtual void setUI(GameRoot&) {}
