@@ -13,6 +13,9 @@
 #include "app/commands/game_lines.h"
 #include "backends/desktop/host_options.h"
 #include "backends/headless/host/launched_script.h"
+#include "mission/mission_services.h"
+#include "scenes/scene_classes.h"
+#include "scenes/scene_steps.h"
 #include "shell/classes/register_classes.h"
 #include "shell/game_root.h"
 #include "shell/services/build_settings.h"
@@ -43,7 +46,10 @@ int usage(const char* why) {
 
 int main(int argc, char** argv) {
     // Static registration would be dropped by the linker, so the game's classes are bound here.
-    shell::registerClasses();
+    scenes::registerSceneClasses();
+    shell::Neighbours neighbours;
+    neighbours.sniping = std::make_shared<mission::MissionServices>(scenes::sceneCatalogue());
+    shell::registerClasses(neighbours);
 #if HALVANE_DEVELOPER_BUILD
     shell::registerDebugMenu();
 #endif

@@ -151,6 +151,21 @@ FieldJson popupLine(GameRoot& root, const std::vector<std::string>& words) {
     return FieldJson{{"popup", scope->kind()}};
 }
 
+FieldJson gotoLine(GameRoot& root, const std::vector<std::string>& words) {
+    if (words.size() != 3) throw std::runtime_error("usage: goto SCENE LABEL");
+    const std::string& scene = words[1];
+    const std::string& label = words[2];
+    const rt::SymbolDef* def = root.symbol();
+    bool known = false;
+    if (def && root.hasLabel(label))
+        for (auto& s : def->scenes)
+            known = known || (s.name == scene && def->labels.find(label)->second >= s.first &&
+                              def->labels.find(label)->second < s.first + s.count);
+    if (!known) throw std::runtime_error("no label " + label + " in scene " + scene);
+    root.gotoAndPlay(label, scene);
+    return {{"at", {{"scene", root.currentScene().name}, {"frame", root.currentFrame()}, {"label", root.currentLabel()}}}};
+}
+
 FieldJson missionLine(const RootState& root, const std::vector<std::string>& words) {
     if (words.size() != 3) throw std::runtime_error("usage: mission DEALER NUMBER");
     const double dealer = rt::toNumber(words[1]), number = rt::toNumber(words[2]);

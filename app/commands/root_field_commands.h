@@ -7,6 +7,8 @@
 //   values NAME...   prints {"values": {NAME: value, ...}}, several fields in one line
 //   popup            prints {"popup": KIND}, the kind the generic popup shows, or null
 //   mission D N      prints dealer D's mission N: label, title, distance, wind, XP and coins
+//   goto SCENE LABEL the root jumps to the label of the scene from outside any script (its frame's
+//                    step runs at once), then prints the `at` line
 //   hosts CONTENT TIME   the servers this run asks ("-" for none); give it before step 47
 //   stored set KEY JSON | stored remove KEY
 //                    what the next launch finds in the save store, done at the next `restart`
@@ -41,6 +43,7 @@ FieldJson haltLine(GameRoot& root, const std::vector<std::string>& words);
 FieldJson resumeLine(GameRoot& root, const std::vector<std::string>& words);
 FieldJson valuesLine(const RootState& root, const std::vector<std::string>& words);
 FieldJson popupLine(GameRoot& root, const std::vector<std::string>& words);
+FieldJson gotoLine(GameRoot& root, const std::vector<std::string>& words);
 FieldJson missionLine(const RootState& root, const std::vector<std::string>& words);
 void hostsLine(GameRoot& root, const std::vector<std::string>& words);
 
@@ -94,6 +97,9 @@ void addRootFieldCommands(Runner& runner) {
     });
     runner.addCommand("mission", [gameRoot](Runner& r, const std::vector<std::string>& w, const std::string&) {
         r.emit(missionLine(gameRoot(r), w));
+    });
+    runner.addCommand("goto", [gameRoot](Runner& r, const std::vector<std::string>& w, const std::string&) {
+        r.emit(gotoLine(gameRoot(r), w));
     });
     runner.addCommand("hosts", [gameRoot](Runner& r, const std::vector<std::string>& w, const std::string&) {
         hostsLine(gameRoot(r), w);

@@ -3,6 +3,8 @@
 // nothing here (a developer build logs it once); the mission flow fills them in its own class.
 #pragma once
 
+#include <string>
+
 #include "shell/neighbours/not_filled.h"
 
 namespace shell {
@@ -17,6 +19,10 @@ public:
     virtual void loadMission(GameRoot&) { notFilled("SnipingServices::loadMission"); }       // "loadMission" of "Missions": the mission set-up
     virtual void titleCard(GameRoot&) { notFilled("SnipingServices::titleCard"); }         // frame 1 of "SpecMissions"; 1000 ms later it jumps to missionLabel
     virtual void resultsScreen(GameRoot&) { notFilled("SnipingServices::resultsScreen"); }     // frame 1 of "Results"
+
+    // Whether the mission holder has a scene for the label; the board and the retry ask before
+    // they take energy.
+    virtual bool hasMissionScene(GameRoot&, const std::string& /*label*/) { return false; }
 
     // The mission HUD.
     virtual void setUI(GameRoot&) { notFilled("SnipingServices::setUI"); }

@@ -58,6 +58,7 @@ const std::map<std::string, std::vector<std::string>>& contract() {
         {"later_btn", {"genericPopupContent"}},
         {"level_bar", {"playerBar"}},
         {"missionInfo", {"GameRoot"}},
+        {"mission_holder", {"scene_holder"}},
         {"no_btn", {"genericPopupContent"}},
         {"player_bar", {"GameRoot"}},
         {"popup_cover", {"bonusPopupHolder", "genericPopupHolder"}},

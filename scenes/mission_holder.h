@@ -1,0 +1,90 @@
+// The mission holder: the clip in the scope's scene holder that shows the running contract's scene.
+// Its entry jumps to the scene of the mission label, whose step places the people, hands the root
+// the winning condition, the roles and the sequence, and ignites the mission. Every timer, tween and
+// listener of the scene and its people belongs to the mission's scope, cleared when the holder
+// leaves the stage.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "mission/scene_side.h"
+#include "runtime/stage/clip.h"
+#include "runtime/stage/owner.h"
+
+namespace shell {
+class GameRoot;
+}
+namespace mission {
+class MissionSetup;
+}
+
+namespace scenes {
+
+class MissionHolder : public rt::Clip, public mission::SceneSide {
+public:
+    static constexpr const char* kClass = "mission_holder";
+
+    MissionHolder();
+
+    // ---- SceneSide
+    void enterMission(shell::GameRoot& root, mission::MissionSetup& setup, std::shared_ptr<rt::Owner> scope) override;
+    bool hasScene(std::string_view label) const override;
+    bool ignited() const override { return ignited_; }
+    bool hasWinningCondition() const override { return static_cast<bool>(checkWinningConditionFn); }
+    void setGenericTargetStates() override;
+    void startSequence() override;
+    void checkWinningCondition() override;
+
+    // ---- The scene protocol
+    // The three functions a scene sets (the holder's entry gives the last two their defaults).
+    std::function<void()> checkWinningConditionFn;
+    std::function<void()> setGenericTargetStatesFn;
+    std::function<void()> startSequenceFn;
+    // Last, and once: the root's missionStarter (tutorial trigger scheduled, sequence started).
+    void missionIgniteHandler();
+
+    // One generic person, named, placed and scaled before it is added (its first frame then sets its
+    // defaults, which the placement's ids override), then moved to child index `depth` (-1: front).
+    void placeTarget(const std::string& Name, double X, double Y, double Scale, int depth,
+                     const std::string& idle_ID, const std::string& hat_ID, const std::string& face_ID,
+                     const std::string& deathID, const std::string& reactID, const std::string& walkID,
+                     int reactX = 0, int reactY = 0, const std::string& direction = "right",
+                     bool escapeOnReactComplete = true, const std::string& objectID = "none",
+                     const std::string& wpnID = "none");
+    // One character container of the class `libID`, always moved to `depth`; its first frame
+    // registers it under its name.
+    void placeNoGenTarget(const std::string& Name, const std::string& libID, double X, double Y, double Scale,
+                          int depth);
+    // The root's registration of a person, for the people and characters of this holder.
+    void pushToTargetArray(const std::string& targetID);
+
+    // Whether a completed move escapes a person placed with the escape flag. Dealer scenes keep it
+    // on; a scene whose people should escape only past the edge (the wanted scene) turns it off.
+    bool flagEscapesOnWalks = true;
+
+    // The running mission, for the scene's steps and its people; null outside a mission.
+    shell::GameRoot* root() const;
+    mission::MissionSetup* setup() const { return setup_; }
+    rt::Owner* scope() const { return scope_.get(); }
+    // The scope itself, for callbacks that must not outlive it.
+    const std::shared_ptr<rt::Owner>& scopePtr() const { return scope_; }
+
+private:
+    // The child at `depth`, clamped to the children; -1 leaves it in front.
+    void moveToDepth(rt::DisplayObject& child, int depth, const std::string& caller);
+    void runSceneStep(const std::string& label);
+
+    std::weak_ptr<rt::DisplayObject> root_;
+    mission::MissionSetup* setup_ = nullptr;
+    std::shared_ptr<rt::Owner> scope_;
+    bool ignited_ = false;
+    bool recordsBuilt_ = false;
+};
+
+// The holder that contains a person or character, or null.
+MissionHolder* holderOf(const rt::DisplayObject& person);
+
+}  // namespace scenes

@@ -1,0 +1,25 @@
+// Class bindings of the scenes' clips.
+#include "scenes/scene_classes.h"
+
+#include "runtime/stage/class_registry.h"
+#include "scenes/generic_target.h"
+#include "scenes/mission_holder.h"
+#include "scenes/test_character.h"
+#include "scenes/test_scenes.h"
+
+namespace scenes {
+
+void registerSceneClasses() {
+    rt::ClassRegistry::add<MissionHolder>(MissionHolder::kClass);
+    rt::ClassRegistry::add<GenericTarget>(GenericTarget::kSymbol);
+    rt::ClassRegistry::add<TestCharacter>(TestCharacter::kClass);
+    registerTestScenes();
+}
+
+void unregisterSceneClasses() {
+    rt::ClassRegistry::remove(MissionHolder::kClass);
+    rt::ClassRegistry::remove(GenericTarget::kSymbol);
+    rt::ClassRegistry::remove(TestCharacter::kClass);
+}
+
+}  // namespace scenes

@@ -1,0 +1,82 @@
+// The test scene's step.
+#include "scenes/test_scenes.h"
+
+#include "mission/mission_setup.h"
+#include "mission/target_records.h"
+#include "scenes/mission_holder.h"
+#include "scenes/people_moves.h"
+#include "scenes/scene_steps.h"
+#include "shell/game_root.h"
+
+namespace scenes {
+
+namespace {
+
+bool dead(const mission::TargetRecord& r) { return r.isDead || r.isDead2; }
+
+void setRole(shell::GameRoot& root, const char* name, const char* role, const char* runDirection = nullptr,
+             bool generic = true) {
+    mission::editTarget(root, name, "test_mission", [&](mission::TargetRecord& r) {
+        r.targetType = role;
+        r.isGeneric = generic;
+        if (runDirection) r.runDirection = runDirection;
+    });
+}
+
+}  // namespace
+
+void testMissionScene(MissionHolder& holder) {
+    shell::GameRoot& root = *holder.root();
+    root.missionObjectiveInfoID = "generic";
+    root.target_looksIDObject = rt::Record{{"hat", "17"}, {"face", "5"}};
+    root.playSound("Amb_Birds");
+
+    const double scale = 0.5;
+    holder.placeTarget("T1", 0, 0, scale, -1, "idle1", "17", "5", "default", "reactDefault", "walkDefault", 0, 0,
+                       "left");
+    holder.placeTarget("T2", -200, 40, scale, -1, "idle3", "tophat", "bigStash", "default", "reactDefault",
+                       "walkDefault");
+    holder.placeTarget("T3", 200, 0, scale, -1, "guardIdle", "helmet", "agentGlasses", "default",
+                       "reactShootSideways", "guardWalk", 0, 0, "right", false, "none", "ak47");
+    holder.placeNoGenTarget("T4", "test_character", -400, 0, scale, 2);
+
+    std::weak_ptr<rt::DisplayObject> weakRoot = root.weak_from_this();
+    auto onRoot = [weakRoot](auto fn) {
+        return [weakRoot, fn] {
+            if (auto r = std::static_pointer_cast<shell::GameRoot>(weakRoot.lock())) fn(*r);
+        };
+    };
+    holder.checkWinningConditionFn = onRoot([](shell::GameRoot& r) {
+        auto t1 = mission::findTarget(r, "T1", "test_mission");
+        auto t3 = mission::findTarget(r, "T3", "test_mission");
+        if (!t1 || !t3) return;
+        if (dead(*t3)) r.missionResult = "fail";
+        else if (dead(*t1)) r.missionResult = "success";
+        else if (t1->isEscaped) r.missionResult = "fail";
+    });
+    holder.setGenericTargetStatesFn = onRoot([](shell::GameRoot& r) {
+        setRole(r, "T1", "target", "left");
+        setRole(r, "T2", "witness");
+        setRole(r, "T3", "ally");
+    });
+    std::weak_ptr<rt::DisplayObject> weakHolder = holder.weak_from_this();
+    holder.startSequenceFn = [&holder, weakHolder] {
+        if (weakHolder.expired() || !holder.scope()) return;
+        shell::GameRoot& r = *holder.root();
+        rt::Owner& scope = *holder.scope();
+        r.myTimeout1 = scope.setTimeout(moveTarget_timeout(holder, "T2", 400, 50, "walk", "idle2"), 10);
+        r.myTimeout2 = scope.setTimeout(moveTarget_timeout(holder, "T1", 800, 0, "walk", "idle1"), 20000);
+        mission::MissionSetup* setup = holder.setup();
+        r.myTimeout3 = scope.setTimeout(
+            [weakHolder, setup] {
+                auto h = std::static_pointer_cast<MissionHolder>(weakHolder.lock());
+                if (h && h->root() && setup) setup->end().startResultCheck(*h->root());
+            },
+            30000);
+    };
+    holder.missionIgniteHandler();
+}
+
+void registerTestScenes() { addSceneStep("test_mission", testMissionScene); }
+
+}  // namespace scenes

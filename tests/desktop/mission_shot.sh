@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# The mission's window check: the real window under a virtual X server plays a script that starts
+# the game, enters the test scene and takes a screenshot; the picture must show the street over the
+# whole view, each person's head where the scene puts it (within 2 px), and the target in hat 17's
+# and face 5's colours, read from the clip data.
+#   usage: tests/desktop/mission_shot.sh APP WORKDIR     (APP takes --script FILE)
+# Exit 77 (skipped) when there is no xvfb-run.
+set -euo pipefail
+app=$1
+work=$2
+here=$(cd "$(dirname "$0")" && pwd)
+source_dir=$(cd "$here/../.." && pwd)
+
+command -v xvfb-run >/dev/null || { echo "mission_shot: xvfb-run missing (scripts/install-deps --desktop)"; exit 77; }
+python=/usr/bin/python3
+[ -x "$python" ] || python=python3
+
+rm -rf "$work"
+mkdir -p "$work"
+shot="$work/mission.bmp"
+cat >"$work/mission.script" <<SCRIPT
+frames 60
+click root.genericPopup1.genericPopupContent.done_btn
+frames 20
+click root.genericPopup1.genericPopupContent.confirm_btn
+frames 20
+set missionLabel "test_mission"
+goto Missions loadMission
+frames 2
+screenshot $shot
+SCRIPT
+
+status=0
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy \
+  xvfb-run -a -s "-screen 0 1280x800x24" \
+  "$app" --library "$source_dir/assets/clips" --script "$work/mission.script" --save-dir "$work/save" \
+  >"$work/out.txt" 2>&1 || status=$?
+if [ "$status" -ne 0 ]; then
+  echo "mission_shot: the app exited with $status"
+  cat "$work/out.txt"
+  exit 1
+fi
+
+"$python" - "$shot" "$source_dir/assets/clips/scenes.clips.json" <<'PY'
+import json, struct, sys
+
+data = open(sys.argv[1], "rb").read()
+assert data[:2] == b"BM", "not a BMP"
+offset = struct.unpack_from("<I", data, 10)[0]
+width, height = struct.unpack_from("<ii", data, 18)
+bpp = struct.unpack_from("<H", data, 28)[0] // 8
+flip = height > 0
+height = abs(height)
+stride = (width * bpp + 3) & ~3
+assert (width, height) == (1136, 640), f"the stage is drawn at {width}x{height}"
+
+def px(x, y):
+    row = height - 1 - y if flip else y
+    i = offset + row * stride + x * bpp
+    b, g, r = data[i], data[i + 1], data[i + 2]
+    return r, g, b
+
+def hexrgb(h):
+    return tuple(int(h[i:i + 2], 16) for i in (1, 3, 5))
+
+def near(a, b, tol=10):
+    return all(abs(p - q) <= tol for p, q in zip(a, b))
+
+symbols = {s["name"]: s for s in json.load(open(sys.argv[2]))["symbols"]}
+faults = []
+
+# The street fills the view: no black and no bare background anywhere on a coarse grid.
+dark = sum(1 for y in range(44, 596, 16) for x in range(0, 1136, 16) if sum(px(x, y)) < 30)
+if dark:
+    faults.append(f"{dark} grid points of the view are black")
+
+# Looks are dressed as the people reach their idle frame, a tick after the scene's step.
+# Heads: centre = holder point + (0, -215) x scale, the holder at the stage centre.
+SKIN, COOK = hexrgb("#e0b48c"), hexrgb("#c89070")
+people = {"T1": (0, 0, SKIN, 0), "T3": (200, 0, SKIN, 0), "T4": (-400, 0, COOK, 0),
+          "T5": (500, 20, COOK, 0), "T2": (-200, 40, SKIN, 0)}
+for name, (hx, hy, skin, lift) in people.items():
+    cx, cy = 568 + hx, 320 + hy + (-215 + lift) * 0.5
+    pts = [(x, y) for y in range(int(cy) - 16, int(cy) + 16) for x in range(int(cx) - 16, int(cx) + 16)
+           if near(px(x, y), skin, 14)]
+    if not pts:
+        faults.append(f"{name}: no head near ({cx}, {cy})")
+        continue
+    mx = (min(p[0] for p in pts) + max(p[0] for p in pts) + 1) / 2
+    bottom = max(p[1] for p in pts) + 1
+    my = bottom - 11  # the head's radius at scale 0.5; hats and faces cover its top
+    slack = 2 if name != "T2" else 2 + 1.5 * 3  # T2 sets off 10 ms after the scene starts
+    if abs(mx - cx) > slack or abs(my - cy) > 2:
+        faults.append(f"{name}: head at ({mx}, {my}), predicted ({cx}, {cy})")
+
+# The target wears hat 17 and face 5: the centre of each look's first shape shows its colour.
+def first_shape(symbol, frame):
+    for p in symbols[symbol]["placements"]:
+        if p.get("from") == frame and "shape" in p:
+            return p["shape"]
+
+head = (568, 320 - 215 * 0.5)
+for symbol, frame in (("target_hats", 17), ("target_face", 5)):
+    s = first_shape(symbol, frame)
+    x = head[0] + (s["x"] + s["width"] / 2) * 0.5
+    y = head[1] + (s["y"] + s["height"] / 2) * 0.5
+    got = px(int(round(x)), int(round(y)))
+    if not near(got, hexrgb(s["fill"]), 12):
+        faults.append(f"T1's {symbol} {frame}: {got} at ({x}, {y}), want {s['fill']}")
+
+if faults:
+    print("mission_shot: " + "; ".join(faults))
+    sys.exit(1)
+print("mission_shot: street, five heads and the target's looks as drawn")
+PY
