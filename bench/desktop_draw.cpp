@@ -1,7 +1,8 @@
 // What a busy frame costs the desktop renderer in software: 300 shapes (turned, scaled, tinted,
-// translucent) and 50 text runs on the 1136 x 640 stage. The counter is the frame's time as a share
-// of one 20 ms tick; below 1 the game keeps up even without a graphics card. On this renderer the
-// shapes are cut into rows of pixels the renderer fills itself (StageRenderer::ShapeFill::Pixels).
+// translucent) and 50 text runs on the 1136 x 640 stage. "frame_pct" is the frame's time as a
+// percentage of one 20 ms tick (below 100 the game keeps up without a graphics card); "ours_over_sdl"
+// compares it with the same frame through SDL's own triangles, drawn in the same run. On this
+// renderer the shapes are cut into rows of pixels the renderer fills itself (ShapeFill::Pixels).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -72,6 +73,17 @@ DrawList makeList(const std::vector<ShapeDef>& shapes) {
     return list;
 }
 
+// One frame drawn and rasterised, in seconds.
+double drawFrame(StageRenderer& stage, SDL_Renderer* renderer, const DrawList& list) {
+    auto start = std::chrono::steady_clock::now();
+    stage.draw(list);
+    SDL_RenderPresent(renderer);  // the software renderer rasterises its queued commands here
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Our fill and SDL's own geometry path (SDL_RenderGeometry, ShapeFill::Triangles) take turns frame
+// by frame, so both see the same load and "ours_over_sdl" stays meaningful on a busy machine. The
+// time column is our frame alone.
 void BM_DrawBusyFrame(benchmark::State& state) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1136, 640, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
@@ -85,21 +97,29 @@ void BM_DrawBusyFrame(benchmark::State& state) {
     const DrawList list = makeList(shapes);
     {
         StageRenderer stage(renderer, *fonts);
-        double seconds = 0;
+        const StageRenderer::ShapeFill ours = stage.shapeFill();
+        double oursSeconds = 0, sdlSeconds = 0;
         for (auto _ : state) {
-            auto start = std::chrono::steady_clock::now();
-            stage.draw(list);
-            SDL_RenderPresent(renderer);  // the software renderer rasterises its queued commands here
-            seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            stage.setShapeFill(ours);
+            const double frame = drawFrame(stage, renderer, list);
+            oursSeconds += frame;
+            state.SetIterationTime(frame);
+            stage.setShapeFill(StageRenderer::ShapeFill::Triangles);
+            sdlSeconds += drawFrame(stage, renderer, list);
         }
-        state.counters["share_of_20ms"] = seconds / static_cast<double>(state.iterations()) / 0.020;
+        stage.setShapeFill(ours);
+        drawFrame(stage, renderer, list);
+        const double frames = static_cast<double>(state.iterations());
+        state.counters["frame_pct"] = 100 * oursSeconds / frames / 0.020;
+        state.counters["sdl_frame_pct"] = 100 * sdlSeconds / frames / 0.020;
+        state.counters["ours_over_sdl"] = sdlSeconds > 0 ? oursSeconds / sdlSeconds : 0;
         state.counters["shape_calls"] = static_cast<double>(stage.lastFrame().geometryCalls);
         state.counters["rows"] = static_cast<double>(stage.lastFrame().rows);
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
 }
-BENCHMARK(BM_DrawBusyFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawBusyFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
 

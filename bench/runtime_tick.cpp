@@ -1,10 +1,11 @@
 // One tick of a busy stage: 500 playing clips with eased keys, 500 tweens and 200 intervals. The
-// goal is a tick under 5% of the 20 ms frame (1 ms); the "budget_share" counter reports the ratio.
+// goal is a tick under 5% of the 20 ms frame (1 ms); the "budget_pct" counter reports that share.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "backends/headless/host/headless_host.h"
+#include "bench/bench_support.h"
 #include "runtime/library/library.h"
 #include "runtime/stage/stage.h"
 
@@ -38,16 +39,15 @@ void BM_RuntimeTick(benchmark::State& state) {
     };
     restartTweens();
     host.tick(3);
+    halvane_bench::GoalClock clock;
     for (auto _ : state) {
         host.tick();
     }
     benchmark::DoNotOptimize(counter);
-    state.counters["budget_share"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * (rt::Runtime::kTickMs / 1000.0),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    clock.report(state, "budget_pct", rt::Runtime::kTickMs / 1000.0);
 }
 BENCHMARK(BM_RuntimeTick)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+HALVANE_BENCHMARK_MAIN();

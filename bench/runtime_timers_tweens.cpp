@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "runtime/time/scheduler.h"
 #include "runtime/tween/tweens.h"
 
@@ -37,16 +38,15 @@ void BM_TimersAndTweensStep(benchmark::State& state) {
     }
 
     double now = 0;
+    halvane_bench::GoalClock clock;
     for (auto _ : state) {
         now += 20;
         scheduler.advanceTo(now);
         tweens.advance(0.02);
     }
     benchmark::DoNotOptimize(fired);
-    // Seconds per step (one step per iteration), printed with an SI prefix.
-    using benchmark::Counter;
-    state.counters["per_step"] =
-        Counter(static_cast<double>(state.iterations()), Counter::kIsRate | Counter::kInvert);
+    // One step per iteration, as a share of the 20 ms frame it stands for.
+    clock.report(state, "frame_pct", 0.020);
     state.counters["tweens"] = static_cast<double>(tweens.activeCount());
     state.counters["timers"] = static_cast<double>(scheduler.pendingCount());
 }
@@ -54,4 +54,4 @@ BENCHMARK(BM_TimersAndTweensStep);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+HALVANE_BENCHMARK_MAIN();

@@ -1,7 +1,7 @@
 // The cost of a save: encoding a game-sized set of keys (JSON, header, checksum) alone, and the whole
 // write protocol on the real disk (temporary file, fsync, two renames, folder fsync) in a temporary
 // folder. Goals: a save under 5 ms, a quarter of one 20 ms frame; encoding well under 1 ms. The
-// "goal_share" counters give each as a share of its goal.
+// "goal_pct" counters give each as a percentage of its goal.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/bench_support.h"
 #include "runtime/save/posix_file_system.h"
 #include "runtime/save/save_file.h"
 #include "runtime/save/save_format.h"
@@ -60,20 +61,16 @@ rt::Record gameSizedKeys() {
     return keys;
 }
 
-void goalShare(benchmark::State& state, double goalSeconds) {
-    state.counters["goal_share"] = benchmark::Counter(static_cast<double>(state.iterations()) * goalSeconds,
-                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
 void BM_EncodeSave(benchmark::State& state) {
     rt::Record keys = gameSizedKeys();
     std::uint64_t generation = 1;
+    halvane_bench::GoalClock clock;
     for (auto _ : state) {
         rt::EncodedSave e = rt::encodeSave("HLV_1", generation++, keys);
         benchmark::DoNotOptimize(e.bytes.data());
     }
     state.counters["bytes"] = static_cast<double>(rt::encodeSave("HLV_1", 1, keys).bytes.size());
-    goalShare(state, 0.001);
+    clock.report(state, "goal_pct", 0.001);
 }
 BENCHMARK(BM_EncodeSave)->Unit(benchmark::kMicrosecond);
 
@@ -95,13 +92,14 @@ void BM_SaveToDisk(benchmark::State& state) {
     rt::PosixFileSystem fs;
     rt::SaveFile store(fs, folder, "HLV_1", [] { return std::int64_t{0}; });
     rt::Record keys = gameSizedKeys();
+    halvane_bench::GoalClock clock;
     for (auto _ : state) {
         if (!store.save(keys)) {
             state.SkipWithError(store.lastError().c_str());
             break;
         }
     }
-    goalShare(state, 0.005);
+    clock.report(state, "goal_pct", 0.005);
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
 }
@@ -109,4 +107,4 @@ BENCHMARK(BM_SaveToDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
-BENCHMARK_MAIN();
+HALVANE_BENCHMARK_MAIN();

@@ -1,7 +1,7 @@
 // The cost of the game's own save: `saveGame` on a played game (the rifle rows rebuilt, the 77 keys
 // read from the root, encoded, checksummed and written through the whole protocol to the real disk
 // in a temporary folder), and the same without the disk. Goals: the save under 5 ms, a quarter of
-// one 20 ms frame; the encoding well under 1 ms. "goal_share" gives each as a share of its goal.
+// one 20 ms frame; the encoding well under 1 ms. "goal_pct" gives each as a percentage of its goal.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "backends/headless/host/headless_host.h"
+#include "bench/bench_support.h"
 #include "runtime/library/library.h"
 #include "runtime/stage/class_registry.h"
 #include "runtime/save/posix_file_system.h"
@@ -52,15 +53,11 @@ private:
     shell::GameRoot* root_ = nullptr;
 };
 
-void goalShare(benchmark::State& state, double goalSeconds) {
-    state.counters["goal_share"] = benchmark::Counter(static_cast<double>(state.iterations()) * goalSeconds,
-                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-
 void BM_SaveGameEncoding(benchmark::State& state) {
     PlayedGame game;
     std::uint64_t generation = 1;
     std::size_t bytes = 0;
+    halvane_bench::GoalClock clock;
     for (auto _ : state) {
         game.root().saveWeapons();
         rt::EncodedSave e = rt::encodeSave(shell::SaveLoad::kStoreName, generation++, shell::SaveLoad::keysOf(game.root()));
@@ -68,7 +65,7 @@ void BM_SaveGameEncoding(benchmark::State& state) {
         benchmark::DoNotOptimize(e.bytes.data());
     }
     state.counters["bytes"] = static_cast<double>(bytes);
-    goalShare(state, 0.001);
+    clock.report(state, "goal_pct", 0.001);
 }
 BENCHMARK(BM_SaveGameEncoding)->Unit(benchmark::kMicrosecond);
 
@@ -82,14 +79,15 @@ void BM_SaveGameToDisk(benchmark::State& state) {
         rt::PosixFileSystem fs;
         PlayedGame game;
         game.root().openSaveStore(fs, folder);
+        halvane_bench::GoalClock clock;
         for (auto _ : state) {
             if (!game.root().saveGame()) {
                 state.SkipWithError("the save failed");
                 break;
             }
         }
+        clock.report(state, "goal_pct", 0.005);
     }
-    goalShare(state, 0.005);
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
 }
@@ -97,4 +95,4 @@ BENCHMARK(BM_SaveGameToDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
-BENCHMARK_MAIN();
+HALVANE_BENCHMARK_MAIN();

@@ -2,6 +2,7 @@
 // a certificate authority made for this run: every request ends in exactly one outcome, within the
 // time-out, and a bad certificate, a plain-http address or an oversized body is a failure.
 #include "backends/desktop/curl_web.h"
+#include "tests/support/needs_tool.h"
 
 #include <gtest/gtest.h>
 
@@ -167,7 +168,7 @@ protected:
         certs_ = nullptr;
     }
     void SetUp() override {
-        if (!certs_->made) GTEST_SKIP() << "the openssl command could not make the test certificates";
+        if (!certs_->made) HALVANE_SKIP_OUTSIDE_CI("the openssl command could not make the test certificates");
         ASSERT_TRUE(good_->ok() && otherName_->ok() && untrusted_->ok());
         // Loopback never goes through a proxy the environment may name.
         setenv("NO_PROXY", "127.0.0.1", 1);
@@ -299,6 +300,6 @@ TEST_F(CurlWebTest, ACancelInFlightMeansNoOutcome) {
 
 #else
 
-TEST(CurlWebTest, NeedsTheHttpsTestServer) { GTEST_SKIP() << "cpp-httplib with OpenSSL is not installed"; }
+TEST(CurlWebTest, NeedsTheHttpsTestServer) { HALVANE_SKIP_OUTSIDE_CI("cpp-httplib with OpenSSL is not installed"); }
 
 #endif

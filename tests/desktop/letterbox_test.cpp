@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace rt::desktop {
 namespace {
 
@@ -11,6 +13,9 @@ struct WindowCase {
     int windowW, windowH, outputW, outputH;
     Viewport expected;  // in output pixels
 };
+// Failures and test lists name the case, not its bytes.
+void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
+
 
 const WindowCase kWindows[] = {
     {"exact", 1136, 640, 1136, 640, {0, 0, 1136, 640, 1}},

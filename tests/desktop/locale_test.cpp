@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <optional>
+#include <ostream>
+#include <string>
 
 #include "backends/desktop/sdl_device.h"
 
@@ -16,6 +19,14 @@ struct LocaleCase {
     const char* locale;
     const char* code;
 };
+void PrintTo(const LocaleCase& c, std::ostream* os) { *os << '"' << c.locale << "\" -> " << c.code; }
+
+// A test name from the locale: letters and digits kept, the rest as underscores.
+std::string caseName(const testing::TestParamInfo<LocaleCase>& info) {
+    std::string name = std::to_string(info.index) + "_";
+    for (const char* c = info.param.locale; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return name;
+}
 
 class LanguageCode : public testing::TestWithParam<LocaleCase> {};
 
@@ -28,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(Locales, LanguageCode,
                                          LocaleCase{"KO_kr", "ko"}, LocaleCase{"de_DE.UTF-8", "de"},
                                          LocaleCase{"zh-Hant-TW", "zh"}, LocaleCase{"", "en"}, LocaleCase{"C", "en"},
                                          LocaleCase{"POSIX", "en"}, LocaleCase{"fil_PH", "en"},
-                                         LocaleCase{"1a", "en"}));
+                                         LocaleCase{"1a", "en"}),
+                         caseName);
 
 // Sets environment variables for one test and puts the old values back.
 class ScopedEnv {

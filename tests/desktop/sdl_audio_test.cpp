@@ -17,6 +17,7 @@
 
 #include "diag_capture.h"
 #include "scratch_dir.h"
+#include "tests/support/needs_tool.h"
 
 namespace rt::desktop {
 namespace {
@@ -179,7 +180,7 @@ TEST_F(SdlAudioTest, WithoutADeviceEverythingIsSilentAndTheGameGoesOn) {
 }
 
 TEST_F(SdlAudioTest, Mp3FilesDecode) {
-    if (std::system("command -v lame >/dev/null 2>&1") != 0) GTEST_SKIP() << "lame is not installed";
+    if (std::system("command -v lame >/dev/null 2>&1") != 0) HALVANE_SKIP_OUTSIDE_CI("lame is not installed");
     const std::string mp3 = (dir_ / "tone.mp3").string();
     ASSERT_EQ(std::system(("lame --quiet -b 128 '" + tone_ + "' '" + mp3 + "'").c_str()), 0);
     SdlAudio audio;

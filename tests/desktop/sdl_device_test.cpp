@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace rt::desktop {
@@ -37,6 +38,7 @@ struct DateCase {
     int64_t ms;
     LocalDate expected;
 };
+void PrintTo(const DateCase& c, std::ostream* os) { *os << c.zone << " at " << c.ms << " ms"; }
 
 class LocalDateOf : public testing::TestWithParam<DateCase> {};
 
@@ -60,7 +62,10 @@ INSTANTIATE_TEST_SUITE_P(Clock, LocalDateOf,
                                          DateCase{"UTC0", 1'700'000'000'999, {2023, 11, 14, 2, 22, 13, 20}},
                                          DateCase{"UTC0", -1, {1969, 12, 31, 3, 23, 59, 59}},
                                          DateCase{"JST-9", 1'700'000'000'000, {2023, 11, 15, 3, 7, 13, 20}},
-                                         DateCase{"EST5", 0, {1969, 12, 31, 3, 19, 0, 0}}));
+                                         DateCase{"EST5", 0, {1969, 12, 31, 3, 19, 0, 0}}),
+                         [](const testing::TestParamInfo<DateCase>& info) {
+                             return std::string(info.param.zone).substr(0, 3) + "_" + std::to_string(info.index);
+                         });
 
 TEST(SdlDevice, TheScreenOptionStandsForTheDisplay) {
     auto facts = SdlDevice::probe(nullptr, ScreenSize{1280, 720});

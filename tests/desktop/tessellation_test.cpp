@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <numbers>
+#include <ostream>
 
 #include "backends/desktop/shape_mesh_cache.h"
 
@@ -59,6 +60,9 @@ struct AreaCase {
     ShapeDef shape;
     double exact;
 };
+// Failures and test lists name the case, not its bytes.
+void PrintTo(const AreaCase& c, std::ostream* os) { *os << c.name; }
+
 
 class FilledArea : public testing::TestWithParam<AreaCase> {};
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace rt::desktop {
 namespace {
 
@@ -13,6 +15,9 @@ struct ColorCase {
     ColorTransform transform;
     SDL_Color expected;
 };
+// Failures and test lists name the case, not its bytes.
+void PrintTo(const ColorCase& c, std::ostream* os) { *os << c.name; }
+
 
 ColorTransform tint() {
     ColorTransform t;

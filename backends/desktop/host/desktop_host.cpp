@@ -10,6 +10,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "backends/desktop/display_check.h"
 #include "backends/desktop/host/window_script_host.h"
 #include "backends/desktop/screenshot.h"
 
@@ -85,11 +86,20 @@ std::string gameDirFor(const HostOptions& options) {
 int DesktopHost::open() {
     // Touches arrive as touches; SDL's mouse copies of them would press everything twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // Asked before SDL starts too: its probing of absent displays prints lines of its own.
+    if (auto missing = missingDisplay(currentDisplayEnvironment(nullptr))) {
+        fail(*missing);
+        return kExitSdlFailed;
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         fail(std::string("SDL did not start: ") + SDL_GetError());
         return kExitSdlFailed;
     }
     sdlStarted_ = true;
+    if (auto missing = missingDisplay(currentDisplayEnvironment(SDL_GetCurrentVideoDriver()))) {
+        fail(*missing);
+        return kExitSdlFailed;
+    }
 
     const std::string assets = assetsDirFor(options_);
     std::string error;

@@ -12,6 +12,7 @@
 #include "backends/headless/fakes/fake_audio.h"
 #include "shell/root_state/root_state.h"
 #include "shell/sound/sound.h"
+#include "tests/support/needs_tool.h"
 
 namespace shell {
 namespace {
@@ -71,7 +72,7 @@ bool toolInstalled(const char* tool) {
 
 TEST(SoundAssets, EachFileMatchesItsRecipe) {
     if (!toolInstalled("sox") || !toolInstalled("lame"))
-        GTEST_SKIP() << "sox and lame measure the files (scripts/install-deps --sounds)";
+        HALVANE_SKIP_OUTSIDE_CI("sox and lame measure the files (scripts/install-deps --desktop)");
     std::string command = (kSource / "scripts/make-placeholder-sounds").string() + " --check 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
