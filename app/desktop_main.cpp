@@ -254,11 +254,21 @@ int runWindowed(int argc, char** argv) {
         for (const auto& e : loaded.errors) std::cerr << e << '\n';
         return 2;
     }
-    return rt::desktop::runDesktop(parsed.options, loaded.library, [&](rt::Runtime& runtime) {
-        auto clip = runtime.instantiate(root);
-        clip->setName("root");
-        runtime.stage().addChild(clip);
-    });
+    // As headless: a root the library cannot make exits 2 with the reason, before any window.
+    if (!loaded.library->find(root)) {
+        std::fprintf(stderr, "halvane: unknown symbol %s in %s\n", root.c_str(), library.c_str());
+        return 2;
+    }
+    try {
+        return rt::desktop::runDesktop(parsed.options, loaded.library, [&](rt::Runtime& runtime) {
+            auto clip = runtime.instantiate(root);
+            clip->setName("root");
+            runtime.stage().addChild(clip);
+        });
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "halvane: %s\n", e.what());
+        return 2;
+    }
 }
 
 #else

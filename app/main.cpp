@@ -4,14 +4,17 @@
 // store: billing ..., buy ID, restore).
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/desktop_main.h"
 #include "backends/headless/host/headless_host.h"
 #include "backends/headless/host/script_runner.h"
+#include "runtime/services/screen_size.h"
 #include "shell/billing_commands.h"
 #include "shell/build_settings.h"
 #include "shell/game_root.h"
@@ -70,8 +73,10 @@ int main(int argc, char** argv) {
             else if (k == "--platform") a.host.manufacturer = v;
             else if (k == "--epoch") a.host.epochMs = std::stoll(v);
             else if (k == "--screen") {
-                if (std::sscanf(v, "%dx%d", &a.host.screenWidth, &a.host.screenHeight) != 2)
-                    return usage("--screen takes WxH");
+                const std::optional<rt::ScreenSize> size = rt::parseScreenSize(v);
+                if (!size) return usage(("--screen takes WxH, each from 1 to 99999: " + std::string(v)).c_str());
+                a.host.screenWidth = size->width;
+                a.host.screenHeight = size->height;
             } else return usage(("unknown option " + k).c_str());
         } catch (const std::exception&) {
             return usage(("bad value for " + k).c_str());
@@ -95,8 +100,10 @@ int main(int argc, char** argv) {
     shell::addBillingCommands(*runner);
     if (a.script.empty()) return runner->run(std::cin, std::cerr);
     std::ifstream in(a.script);
-    if (!in) {
-        std::cerr << "halvane: cannot read " << a.script << '\n';
+    // A folder opens, but reads as nothing at all.
+    std::error_code noFolder;
+    if (!in || std::filesystem::is_directory(a.script, noFolder)) {
+        std::cerr << "halvane: cannot read " << a.script << (in ? " (a folder)" : "") << '\n';
         return 2;
     }
     return runner->run(in, std::cerr);

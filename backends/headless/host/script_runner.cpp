@@ -2,12 +2,12 @@
 #include "backends/headless/host/script_runner.h"
 
 #include <cmath>
-#include <charconv>
 #include <cstdio>
 #include <istream>
 #include <ostream>
 #include <sstream>
 
+#include "runtime/services/screen_size.h"
 #include "runtime/stage/shape.h"
 #include "runtime/stage/text_field.h"
 
@@ -15,12 +15,37 @@ namespace rt {
 
 namespace {
 
+// What parts the words of a line. One set for the words and for the free text after them, so the
+// two never disagree about where a word ends.
+constexpr const char* kBlanks = " \t\n\v\f\r";
+
 std::vector<std::string> split(const std::string& s) {
-    std::istringstream in(s);
     std::vector<std::string> w;
-    std::string x;
-    while (in >> x) w.push_back(x);
+    for (size_t at = s.find_first_not_of(kBlanks); at != std::string::npos; at = s.find_first_not_of(kBlanks, at)) {
+        const size_t end = s.find_first_of(kBlanks, at);
+        w.push_back(s.substr(at, end - at));
+        at = end;
+    }
     return w;
+}
+
+// The next line of the script, read without holding more than the cap: false at the end, and
+// `tooLong` when the line goes on past the cap (the rest is left unread).
+bool readLine(std::istream& in, std::string& line, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    std::streambuf* buf = in.rdbuf();
+    if (!buf) return false;
+    for (;;) {
+        const int c = buf->sbumpc();
+        if (c == std::char_traits<char>::eof()) return !line.empty();
+        if (c == '\n') return true;
+        if (line.size() == ScriptRunner::kMaxLineBytes) {
+            tooLong = true;
+            return true;
+        }
+        line.push_back(static_cast<char>(c));
+    }
 }
 
 double number(const std::string& s) {
@@ -99,18 +124,10 @@ void ScriptRunner::restart(const std::vector<std::string>& words) {
         if (key == "language") next.language = value;
         else if (key == "platform") next.manufacturer = value;
         else if (key == "screen") {
-            // Two whole numbers of at most 5 digits around an "x", and nothing else.
-            int width = 0, height = 0;
-            const char* end = value.data() + value.size();
-            auto [xAt, widthError] = std::from_chars(value.data(), end, width);
-            const bool ok = widthError == std::errc{} && xAt != end && *xAt == 'x' && xAt - value.data() <= 5 &&
-                            [&] {
-                                auto [heightEnd, heightError] = std::from_chars(xAt + 1, end, height);
-                                return heightError == std::errc{} && heightEnd == end && end - xAt - 1 <= 5;
-                            }();
-            if (!ok || width <= 0 || height <= 0) throw LineError("screen=WxH: " + value);
-            next.screenWidth = width;
-            next.screenHeight = height;
+            const std::optional<ScreenSize> size = parseScreenSize(value);
+            if (!size) throw LineError("screen=WxH: " + value);
+            next.screenWidth = size->width;
+            next.screenHeight = size->height;
         } else if (key == "billing" && (value == "none" || value == "store")) {
             next.billing->setSupported(value == "store");
         } else {
@@ -163,7 +180,7 @@ void ScriptRunner::addCommands() {
     });
     for (auto [name, kind] : {std::pair{"press", PointerInput::Kind::Press}, std::pair{"move", PointerInput::Kind::Move},
                               std::pair{"release", PointerInput::Kind::Release}}) {
-        addCommand(name, [kind](ScriptRunner& r, auto& w, auto&) {
+        addCommand(name, [kind = kind](ScriptRunner& r, auto& w, auto&) {
             arity(w, 3);
             r.host().runtime().post({kind, number(w[1]), number(w[2]), 0});
             r.host().tick();
@@ -212,10 +229,10 @@ void ScriptRunner::addCommands() {
             // The body is the rest of the line after the fourth word, read as one JSON text.
             size_t at = 0;
             for (int i = 0; i < 4; ++i) {
-                at = rest.find_first_not_of(" \t", at);
-                at = rest.find_first_of(" \t", at);
+                at = rest.find_first_not_of(kBlanks, at);
+                at = rest.find_first_of(kBlanks, at);
             }
-            Json body = Json::parse(rest.substr(rest.find_first_not_of(" \t", at)), nullptr, false);
+            Json body = Json::parse(rest.substr(rest.find_first_not_of(kBlanks, at)), nullptr, false);
             if (!body.is_string()) throw LineError("the body must be one JSON text, e.g. \"1700000000\\n\"");
             auto answer = FakeWeb::Answer::reply(static_cast<int>(whole(w[3])), body.get<std::string>(),
                                                  static_cast<double>(whole(w[4])));
@@ -280,7 +297,8 @@ void ScriptRunner::emit(const Json& fields) {
     line["t"] = host_->runtime().nowMs();
     line["tick"] = host_->runtime().tickCount();
     for (auto& [k, v] : fields.items()) line[k] = v;
-    out_ << line.dump() << '\n';
+    // Texts from a script or from the game may hold bytes that are not UTF-8; they print as U+FFFD.
+    out_ << line.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
 }
 
 DisplayObject& ScriptRunner::resolve(const std::string& path) {
@@ -359,7 +377,7 @@ void ScriptRunner::runLine(const std::string& line) {
     if (it == commands_.end()) throw LineError("unknown command " + words[0]);
     size_t start = line.find(words[0]) + words[0].size();
     std::string rest = line.substr(start);
-    size_t b = rest.find_first_not_of(" \t");
+    size_t b = rest.find_first_not_of(kBlanks);
     rest = b == std::string::npos ? "" : rest.substr(b);
     it->second(*this, words, rest);
 }
@@ -367,8 +385,13 @@ void ScriptRunner::runLine(const std::string& line) {
 int ScriptRunner::run(std::istream& in, std::ostream& err) {
     std::string line;
     int n = 0;
-    while (std::getline(in, line)) {
+    bool tooLong = false;
+    while (readLine(in, line, tooLong)) {
         ++n;
+        if (tooLong) {
+            err << "line " << n << ": longer than " << kMaxLineBytes << " bytes\n";
+            return 2;
+        }
         std::string body = line;
         size_t first = body.find_first_not_of(" \t\r");
         if (first == std::string::npos || body[first] == '#') continue;

@@ -23,7 +23,8 @@
 //                       the game itself can restart it.
 //
 // A PATH is instance names joined by ".", from "root" (the root clip) or "stage". Lines starting
-// with "#" are comments; blank lines are skipped. A bad line stops the run with "line N: ..." (exit code 2).
+// with "#" are comments; blank lines are skipped. A bad line (one longer than 64 KiB included) stops
+// the run with "line N: ..." (exit code 2).
 #pragma once
 
 #include <functional>
@@ -65,6 +66,9 @@ public:
     ~ScriptRunner();
     ScriptRunner(const ScriptRunner&) = delete;
     ScriptRunner& operator=(const ScriptRunner&) = delete;
+
+    // A longer script line is a bad line; no more than this is read of it.
+    static constexpr size_t kMaxLineBytes = 65536;
 
     void addCommand(std::string name, Command command);
     // Runs every line; 0 when all ran, 2 at the first bad line (reported on `err`).
