@@ -10,8 +10,14 @@ SANITIZE := build/sanitize
 DEVELOPER := build/developer
 DEVELOPER_TARGETS := developer_tests halvane
 CMAKE_FLAGS := -G Ninja -DHALVANE_WERROR=$(WERROR)
+# The fuzz targets (fuzz/): clang, AddressSanitizer and UndefinedBehaviorSanitizer, and only the
+# targets with the libraries they need, at -O1 with line tables (quick to build, stacks readable).
+# Each runs FUZZ_SECONDS, FUZZ_PARALLEL at a time.
+FUZZ := build/fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_PARALLEL ?= $(JOBS)
 
-.PHONY: deps build build-sanitize build-developer run run-developer test bench clean
+.PHONY: deps build build-sanitize build-developer build-fuzz run run-developer test fuzz bench clean
 
 deps:
 	@scripts/install-deps --desktop || { echo "make: install the packages above, then run make again"; exit 1; }
@@ -49,6 +55,17 @@ test: build build-sanitize build-developer
 	ctest --test-dir $(RELEASE) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(SANITIZE) --output-on-failure -j $(JOBS)
 	@for t in $(DEVELOPER_PROGRAMS); do echo "== $$t"; $(DEVELOPER)/tests/$${t}_tests --gtest_brief=1 || exit 1; done
+
+$(FUZZ)/build.ninja: | deps
+	@scripts/install-deps --fuzz || { echo "make: install the packages above, then run make again"; exit 1; }
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE= -DCMAKE_CXX_FLAGS="-O1 -gline-tables-only" \
+	  -DHALVANE_SANITIZE=ON -DHALVANE_FUZZ=ON -DHALVANE_DEVELOPER_BUILD=OFF
+
+build-fuzz: deps $(FUZZ)/build.ninja
+	cmake --build $(FUZZ) -j $(JOBS) --target fuzz_targets
+
+fuzz: build-fuzz
+	fuzz/run.sh $(FUZZ) $(FUZZ_SECONDS) $(FUZZ_PARALLEL)
 
 bench: build
 	@for b in $(RELEASE)/bench/bench_*; do echo "== $$b"; $$b; done

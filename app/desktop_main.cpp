@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/commands/game_lines.h"
+#include "app/script_file.h"
 #include "backends/desktop/contact_sheet.h"
 #include "backends/desktop/host/desktop_host.h"
 #include "backends/desktop/sdl_audio.h"
@@ -226,11 +227,8 @@ int contactSheet(int argc, char** argv) {
 // The scenario runner on the window, once the game is on the stage.
 int runScriptInWindow(const rt::desktop::HostOptions& options, std::shared_ptr<const rt::Library> library,
                       const rt::desktop::DesktopHost::Setup& setup) {
-    std::ifstream in(options.script);
-    if (!in) {
-        std::fprintf(stderr, "halvane: cannot read %s\n", options.script.c_str());
-        return rt::desktop::kExitBadScript;
-    }
+    std::ifstream in;
+    if (!openScript(options.script, in)) return rt::desktop::kExitBadScript;
     rt::desktop::DesktopHost host(options);
     if (int code = host.open(); code != rt::desktop::kExitOk) return code;
     return host.runScript(std::move(library), setup, [&](rt::ScriptHost& window) {
@@ -290,13 +288,23 @@ int runWindowed(int argc, char** argv) {
         for (const auto& e : loaded.errors) std::cerr << e << '\n';
         return rt::desktop::kExitNoGame;
     }
+    // As headless: a root the library cannot make exits with the reason, before any window.
+    if (!loaded.library->find(root)) {
+        std::fprintf(stderr, "halvane: unknown symbol %s in %s\n", root.c_str(), library.c_str());
+        return rt::desktop::kExitNoGame;
+    }
     auto start = [&](rt::Runtime& runtime) {
         auto clip = runtime.instantiate(root);
         clip->setName("root");
         runtime.stage().addChild(clip);
     };
-    if (!parsed.options.script.empty()) return runScriptInWindow(parsed.options, loaded.library, start);
-    return rt::desktop::runDesktop(parsed.options, loaded.library, start);
+    try {
+        if (!parsed.options.script.empty()) return runScriptInWindow(parsed.options, loaded.library, start);
+        return rt::desktop::runDesktop(parsed.options, loaded.library, start);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "halvane: %s\n", e.what());
+        return rt::desktop::kExitNoGame;
+    }
 }
 
 #else

@@ -7,15 +7,18 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/desktop_main.h"
 #include "app/commands/game_lines.h"
+#include "app/script_file.h"
 #include "backends/desktop/host_options.h"
 #include "backends/headless/host/launched_script.h"
 #include "mission/mission_services.h"
 #include "scenes/scene_classes.h"
 #include "scenes/scene_steps.h"
+#include "runtime/services/screen_size.h"
 #include "shell/classes/register_classes.h"
 #include "shell/game_root.h"
 #include "shell/services/build_settings.h"
@@ -76,8 +79,10 @@ int main(int argc, char** argv) {
             else if (k == "--platform") a.host.manufacturer = v;
             else if (k == "--epoch") a.host.epochMs = std::stoll(v);
             else if (k == "--screen") {
-                if (std::sscanf(v, "%dx%d", &a.host.screenWidth, &a.host.screenHeight) != 2)
-                    return usage("--screen takes WxH");
+                const std::optional<rt::ScreenSize> size = rt::parseScreenSize(v);
+                if (!size) return usage(("--screen takes WxH, each from 1 to 99999: " + std::string(v)).c_str());
+                a.host.screenWidth = size->width;
+                a.host.screenHeight = size->height;
             } else return usage(("unknown option " + k).c_str());
         } catch (const std::exception&) {
             return usage(("bad value for " + k).c_str());
@@ -85,13 +90,7 @@ int main(int argc, char** argv) {
     }
 
     std::ifstream file;
-    if (!a.script.empty()) {
-        file.open(a.script);
-        if (!file) {
-            std::cerr << "halvane: cannot read " << a.script << '\n';
-            return rt::desktop::kExitBadScript;
-        }
-    }
+    if (!a.script.empty() && !openScript(a.script, file)) return rt::desktop::kExitBadScript;
     auto loaded = rt::Library::loadDirectories(shell::build::clipFolders(a.library));
     if (!loaded.ok()) {
         for (auto& e : loaded.errors) std::cerr << e << '\n';

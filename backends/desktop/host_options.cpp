@@ -15,15 +15,6 @@ std::optional<int> positiveInt(const std::string& text) {
 }
 }  // namespace
 
-std::optional<ScreenSize> parseScreenSize(const std::string& text) {
-    size_t x = text.find_first_of("xX");
-    if (x == std::string::npos) return std::nullopt;
-    auto w = positiveInt(text.substr(0, x));
-    auto h = positiveInt(text.substr(x + 1));
-    if (!w || !h) return std::nullopt;
-    return ScreenSize{*w, *h};
-}
-
 ParsedHostOptions parseHostOptions(const std::vector<std::string>& args) {
     ParsedHostOptions parsed;
     HostOptions& o = parsed.options;

@@ -6,12 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "runtime/services/screen_size.h"
+
 namespace rt::desktop {
 
-struct ScreenSize {
-    int width = 0, height = 0;
-    bool operator==(const ScreenSize&) const = default;
-};
+using rt::ScreenSize;
 
 struct HostOptions {
     // --frames N: N ticks as fast as possible, each drawn, then exit (with --screenshot, one of the last).
@@ -51,7 +50,5 @@ struct ParsedHostOptions {
 // args without the program name.
 ParsedHostOptions parseHostOptions(const std::vector<std::string>& args);
 ParsedHostOptions parseHostOptions(int argc, char** argv);
-
-std::optional<ScreenSize> parseScreenSize(const std::string& text);
 
 }  // namespace rt::desktop

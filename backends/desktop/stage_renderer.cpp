@@ -69,7 +69,7 @@ bool finite(const Matrix& m) {
 }  // namespace
 
 StageRenderer::StageRenderer(SDL_Renderer* renderer, FontSet& fonts)
-    : renderer_(renderer), fonts_(&fonts), texts_(renderer, fonts) {
+    : renderer_(renderer), texts_(renderer, fonts) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) shapeFill_ = ShapeFill::Pixels;
 }

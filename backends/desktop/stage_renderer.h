@@ -74,7 +74,6 @@ private:
     bool fillLayer();
 
     SDL_Renderer* renderer_;
-    FontSet* fonts_;
     ShapeMeshCache meshes_;
     TextRasterCache texts_;
     ShapeFill shapeFill_ = ShapeFill::Triangles;

@@ -14,12 +14,35 @@ namespace rt {
 
 namespace {
 
+constexpr const char* kBlanks = ScriptRunner::kBlanks;
+
 std::vector<std::string> split(const std::string& s) {
-    std::istringstream in(s);
     std::vector<std::string> w;
-    std::string x;
-    while (in >> x) w.push_back(x);
+    for (size_t at = s.find_first_not_of(kBlanks); at != std::string::npos; at = s.find_first_not_of(kBlanks, at)) {
+        const size_t end = s.find_first_of(kBlanks, at);
+        w.push_back(s.substr(at, end - at));
+        at = end;
+    }
     return w;
+}
+
+// The next line of the script, read without holding more than the cap: false at the end, and
+// `tooLong` when the line goes on past the cap (the rest is left unread).
+bool readLine(std::istream& in, std::string& line, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    std::streambuf* buf = in.rdbuf();
+    if (!buf) return false;
+    for (;;) {
+        const int c = buf->sbumpc();
+        if (c == std::char_traits<char>::eof()) return !line.empty();
+        if (c == '\n') return true;
+        if (line.size() == ScriptRunner::kMaxLineBytes) {
+            tooLong = true;
+            return true;
+        }
+        line.push_back(static_cast<char>(c));
+    }
 }
 
 void collectTexts(const DisplayObject& o, ScriptRunner::Json& out) {
@@ -111,7 +134,7 @@ void ScriptRunner::addCommands() {
     });
     for (auto [name, kind] : {std::pair{"press", PointerInput::Kind::Press}, std::pair{"move", PointerInput::Kind::Move},
                               std::pair{"release", PointerInput::Kind::Release}}) {
-        addCommand(name, [kind](ScriptRunner& r, auto& w, auto&) {
+        addCommand(name, [kind = kind](ScriptRunner& r, auto& w, auto&) {
             arity(w, 3);
             r.host().pointer({kind, number(w[1]), number(w[2]), 0});
             r.host().tick();
@@ -191,7 +214,8 @@ void ScriptRunner::emit(const Json& fields) {
     line["t"] = host_->runtime().nowMs();
     line["tick"] = host_->runtime().tickCount();
     for (auto& [k, v] : fields.items()) line[k] = v;
-    out_ << line.dump() << '\n';
+    // Texts from a script or from the game may hold bytes that are not UTF-8; they print as U+FFFD.
+    out_ << line.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
 }
 
 DisplayObject& ScriptRunner::resolve(const std::string& path) {
@@ -270,7 +294,7 @@ void ScriptRunner::runLine(const std::string& line) {
     if (it == commands_.end()) throw LineError("unknown command " + words[0]);
     size_t start = line.find(words[0]) + words[0].size();
     std::string rest = line.substr(start);
-    size_t b = rest.find_first_not_of(" \t");
+    size_t b = rest.find_first_not_of(kBlanks);
     rest = b == std::string::npos ? "" : rest.substr(b);
     try {
         it->second(*this, words, rest);
@@ -282,8 +306,13 @@ void ScriptRunner::runLine(const std::string& line) {
 int ScriptRunner::run(std::istream& in, std::ostream& err) {
     std::string line;
     int n = 0;
-    while (std::getline(in, line)) {
+    bool tooLong = false;
+    while (readLine(in, line, tooLong)) {
         ++n;
+        if (tooLong) {
+            err << "line " << n << ": longer than " << kMaxLineBytes << " bytes\n";
+            return kExitBadLine;
+        }
         std::string body = line;
         size_t first = body.find_first_not_of(" \t\r");
         if (first == std::string::npos || body[first] == '#') continue;

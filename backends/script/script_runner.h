@@ -20,8 +20,9 @@
 //   window (backends/desktop/host/window_script_host.h): screenshot FILE
 //
 // A PATH is instance names joined by ".", from "root" (the root clip) or "stage". Lines starting
-// with "#" are comments; blank lines are skipped. A bad line stops the run with "line N: ..." (exit
-// code 2); a line the host cannot carry out stops it with the host's code.
+// with "#" are comments; blank lines are skipped. A bad line (one longer than 64 KiB included) stops
+// the run with "line N: ..." (exit code 2); a line the host cannot carry out stops it with the host's
+// code.
 #pragma once
 
 #include <functional>
@@ -45,6 +46,11 @@ public:
     using Command = std::function<void(ScriptRunner&, const std::vector<std::string>& words, const std::string& rest)>;
 
     static constexpr int kExitBadLine = 2;
+    // A longer script line is a bad line; no more than this is read of it.
+    static constexpr size_t kMaxLineBytes = 65536;
+    // What parts the words of a line: one set for the words and for the free text after them, so
+    // the two never disagree about where a word ends.
+    static constexpr const char* kBlanks = " \t\n\v\f\r";
 
     struct LineError : std::runtime_error {
         using std::runtime_error::runtime_error;

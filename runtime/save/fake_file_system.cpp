@@ -47,7 +47,8 @@ int FakeFileSystem::begin(FsOpKind kind, const std::string& path, const std::str
         code = ECANCELED;
     } else {
         for (auto it = faults_.begin(); it != faults_.end(); ++it) {
-            if ((it->index && *it->index == index) || (it->kind && *it->kind == kind)) {
+            if ((it->index && *it->index == index) ||
+                (it->kind && *it->kind == kind && (!it->path || *it->path == path))) {
                 code = it->code;
                 if (!it->always) faults_.erase(it);
                 break;
@@ -190,10 +191,16 @@ FsResult<bool> FakeFileSystem::exists(const std::string& path) {
     return FsResult<bool>::success(names_.count(path) > 0);
 }
 
-void FakeFileSystem::failAt(std::size_t index, int code) { faults_.push_back(Fault{index, std::nullopt, code, false}); }
+void FakeFileSystem::failAt(std::size_t index, int code) {
+    faults_.push_back(Fault{index, std::nullopt, std::nullopt, code, false});
+}
 
 void FakeFileSystem::failKind(FsOpKind kind, int code, bool always) {
-    faults_.push_back(Fault{std::nullopt, kind, code, always});
+    faults_.push_back(Fault{std::nullopt, kind, std::nullopt, code, always});
+}
+
+void FakeFileSystem::failPath(FsOpKind kind, const std::string& path, int code, bool always) {
+    faults_.push_back(Fault{std::nullopt, kind, path, code, always});
 }
 
 void FakeFileSystem::crashAfter(std::size_t index) { crashAfter_ = index; }

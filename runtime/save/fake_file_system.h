@@ -64,6 +64,8 @@ public:
     void failAt(std::size_t index, int code = EIO);
     // The next call of this kind fails, or every one from now on.
     void failKind(FsOpKind kind, int code = EIO, bool always = false);
+    // The same, for the calls of this kind on one path.
+    void failPath(FsOpKind kind, const std::string& path, int code = EIO, bool always = false);
     // The program dies right after the call with this index: that call takes effect, every later
     // one fails (ECANCELED) and changes nothing. powerCut or restart begins the next run.
     void crashAfter(std::size_t index);
@@ -103,6 +105,7 @@ private:
     struct Fault {
         std::optional<std::size_t> index;
         std::optional<FsOpKind> kind;
+        std::optional<std::string> path;
         int code;
         bool always;
     };

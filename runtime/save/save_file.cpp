@@ -18,15 +18,17 @@ std::string_view recoveryName(Recovery r) {
         case Recovery::Main: return "main";
         case Recovery::Backup: return "backup";
         case Recovery::Defaults: return "defaults";
+        case Recovery::Unread: return "unread";
     }
     return "?";
 }
 
 struct SaveFile::Check {
-    enum class State { Absent, Bad, Good };
+    // Unreadable: the bytes never came (an I/O error every time), so nothing is known against them.
+    enum class State { Absent, Unreadable, Bad, Good };
     State state = State::Absent;
     DecodedSave save;
-    std::string why;  // for a bad file
+    std::string why;  // for a bad or unreadable file
 };
 
 namespace {
@@ -60,10 +62,17 @@ bool SaveFile::fail(std::string why) {
 
 SaveFile::Check SaveFile::check(const std::string& path) {
     Check c;
-    FsResult<std::string> read = fs_.readFile(path, kSaveHeaderBytes + kValueMaxBytes);
+    FsResult<std::string> read;
+    // Retried at once, without waiting: a load runs on the game's tick.
+    for (int attempt = 0; attempt < kReadAttempts; ++attempt) {
+        read = fs_.readFile(path, kSaveHeaderBytes + kValueMaxBytes);
+        if (read.ok() || read.error->code == ENOENT || read.error->code == EFBIG) break;
+    }
     if (!read.ok()) {
         if (read.error->code == ENOENT) return c;
-        c.state = Check::State::Bad;
+        // A file too large for a save is known bad by its size; any other error says nothing about
+        // the bytes.
+        c.state = read.error->code == EFBIG ? Check::State::Bad : Check::State::Unreadable;
         c.why = read.error->code == EFBIG ? "larger than a save can be" : read.error->message;
         return c;
     }
@@ -77,47 +86,83 @@ SaveFile::Check SaveFile::check(const std::string& path) {
     return c;
 }
 
-bool SaveFile::setAside(const std::string& path, const std::string& why) {
-    std::string stem = name_ + ".corrupt-" + std::to_string(clock_ ? clock_() : 0) + "-";
+bool SaveFile::setAside(const Aside& file) {
+    const std::string what = fileName(file.path) + (file.unread ? " cannot be read (" : " is bad (") + file.why + ")";
+    std::string stem = name_ + (file.unread ? ".unread-" : ".corrupt-") + std::to_string(clock_ ? clock_() : 0) + "-";
     for (int n = 1; n <= 1000; ++n) {
         std::string target = joinPath(folder_, stem + std::to_string(n));
         FsResult<bool> taken = fs_.exists(target);
         if (!taken.ok()) {
-            log(fileName(path) + " is bad (" + why + ") and stays: " + taken.error->message);
+            log(what + " and stays: " + taken.error->message);
             return false;
         }
         if (taken.value) continue;
-        FsStatus moved = fs_.rename(path, target);
+        FsStatus moved = fs_.rename(file.path, target);
         if (!moved.ok()) {
-            log(fileName(path) + " is bad (" + why + ") and stays: " + moved.error->message);
+            log(what + " and stays: " + moved.error->message);
             return false;
         }
-        log(fileName(path) + " is bad (" + why + "), moved aside as " + fileName(target));
+        log(what + ", moved aside as " + fileName(target));
         FsStatus synced = fs_.fsyncFolder(folder_);
-        if (!synced.ok()) log("the move of " + fileName(path) + " may not be on the disk yet: " + synced.error->message);
+        if (!synced.ok()) log("the move of " + fileName(file.path) + " may not be on the disk yet: " + synced.error->message);
         return true;
     }
-    log(fileName(path) + " is bad (" + why + ") and stays: no free name to move it to");
+    log(what + " and stays: no free name to move it to");
     return false;
 }
 
-void SaveFile::learnGenerations() {
-    for (const std::string* path : {&mainPath_, &backupPath_}) {
-        Check c = check(*path);
-        if (c.state == Check::State::Good) lastGeneration_ = std::max(lastGeneration_, c.save.generation);
+void SaveFile::survey(Check& main, Check& backup) {
+    main = check(mainPath_);
+    backup = check(backupPath_);
+    pendingAside_.clear();
+    for (auto& [c, path] : {std::pair{&main, &mainPath_}, std::pair{&backup, &backupPath_}}) {
+        Aside file{*path, c->why, c->state == Check::State::Unreadable};
+        // Renaming an unreadable file reads nothing, but it waits for a save: until one would
+        // write over it, a later read may still get its bytes.
+        if (c->state == Check::State::Unreadable) {
+            log(fileName(*path) + " cannot be read (" + c->why + "); it is moved aside before the next save");
+            pendingAside_.push_back(file);
+        }
+        if (c->state == Check::State::Bad && !setAside(file)) pendingAside_.push_back(file);
+        if (c->state == Check::State::Good) lastGeneration_ = std::max(lastGeneration_, c->save.generation);
     }
     generationsKnown_ = true;
 }
 
-std::optional<Record> SaveFile::load() {
-    Check main = check(mainPath_);
-    Check backup = check(backupPath_);
-    stuckBadFiles_.clear();
-    for (auto [c, path] : {std::pair{&main, &mainPath_}, std::pair{&backup, &backupPath_}}) {
-        if (c->state == Check::State::Bad && !setAside(*path, c->why)) stuckBadFiles_.push_back(*path);
-        if (c->state == Check::State::Good) lastGeneration_ = std::max(lastGeneration_, c->save.generation);
+std::optional<SaveFile::Check> SaveFile::newestUnread(std::uint64_t above, std::string& name) {
+    FsResult<std::vector<std::string>> names = fs_.listFolder(folder_);
+    if (!names.ok()) {
+        log("the files set aside as unread are not tried this time: " + names.error->message);
+        return std::nullopt;
     }
-    generationsKnown_ = true;
+    const std::string prefix = name_ + ".unread-";
+    std::optional<Check> newest;
+    for (const std::string& n : names.value) {
+        if (n.rfind(prefix, 0) != 0) continue;
+        const std::string path = joinPath(folder_, n);
+        Check c = check(path);
+        switch (c.state) {
+            case Check::State::Absent: break;
+            case Check::State::Unreadable: log(n + " still cannot be read (" + c.why + ")"); break;
+            case Check::State::Bad: setAside(Aside{path, c.why, false}); break;
+            case Check::State::Good:
+                lastGeneration_ = std::max(lastGeneration_, c.save.generation);
+                if (c.save.generation > above && (!newest || c.save.generation > newest->save.generation)) {
+                    newest = std::move(c);
+                    name = n;
+                } else {
+                    log(n + " reads now (generation " + std::to_string(c.save.generation) +
+                        ") but is not newer than the game loaded; it stays aside");
+                }
+                break;
+        }
+    }
+    return newest;
+}
+
+std::optional<Record> SaveFile::load() {
+    Check main, backup;
+    survey(main, backup);
 
     bool mainGood = main.state == Check::State::Good, backupGood = backup.state == Check::State::Good;
     Check* chosen = nullptr;
@@ -132,6 +177,12 @@ std::optional<Record> SaveFile::load() {
     } else {
         recovery_ = Recovery::Defaults;
     }
+    std::string unreadName;
+    std::optional<Check> unread = newestUnread(chosen ? chosen->save.generation : 0, unreadName);
+    if (unread) {
+        chosen = &*unread;
+        recovery_ = Recovery::Unread;
+    }
 
     switch (recovery_) {
         case Recovery::None: log("no save yet: a new game"); break;
@@ -144,6 +195,10 @@ std::optional<Record> SaveFile::load() {
                           : main.state == Check::State::Absent ? " (no " + fileName(mainPath_) + ")" : ""));
             break;
         case Recovery::Defaults: log("no save file checks out: the game starts from the defaults"); break;
+        case Recovery::Unread:
+            log("loaded " + unreadName + ", which reads now, generation " + std::to_string(unread->save.generation) +
+                " (newer than the save and the backup)");
+            break;
     }
     if (!chosen) {
         generation_ = 0;
@@ -155,11 +210,15 @@ std::optional<Record> SaveFile::load() {
 
 bool SaveFile::save(const Record& keys) {
     lastError_.clear();
-    for (auto it = stuckBadFiles_.begin(); it != stuckBadFiles_.end();) {
-        if (!setAside(*it, "found at load")) return fail("cannot move the bad " + fileName(*it) + " aside");
-        it = stuckBadFiles_.erase(it);
+    if (!generationsKnown_) {
+        Check main, backup;
+        survey(main, backup);
     }
-    if (!generationsKnown_) learnGenerations();
+    for (auto it = pendingAside_.begin(); it != pendingAside_.end();) {
+        if (!setAside(*it))
+            return fail("cannot move the " + std::string(it->unread ? "unreadable " : "bad ") + fileName(it->path) + " aside");
+        it = pendingAside_.erase(it);
+    }
     // Counted on every attempt, so that a save after a half-done one never ties with it.
     std::uint64_t generation = ++lastGeneration_;
     EncodedSave encoded = encodeSave(name_, generation, keys);
@@ -194,9 +253,8 @@ std::vector<std::string> SaveFile::setAsideFiles() {
     std::vector<std::string> out;
     FsResult<std::vector<std::string>> names = fs_.listFolder(folder_);
     if (!names.ok()) return out;
-    std::string prefix = name_ + ".corrupt-";
     for (std::string& n : names.value)
-        if (n.rfind(prefix, 0) == 0) out.push_back(std::move(n));
+        if (n.rfind(name_ + ".corrupt-", 0) == 0 || n.rfind(name_ + ".unread-", 0) == 0) out.push_back(std::move(n));
     return out;
 }
 

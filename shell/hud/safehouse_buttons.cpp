@@ -37,7 +37,7 @@ constexpr double kDebugButtonX = 1010, kDebugButtonY = 598;
 
 // The developer build's debug button, put on the safehouse by each arrival (below the popup
 // holders, so a popup covers it) and taken off again by the clean-up or once the root is elsewhere.
-void placeDebugButton(GameRoot& root, rt::Owner& owner) {
+[[maybe_unused]] void placeDebugButton(GameRoot& root, rt::Owner& owner) {
     rt::Runtime& runtime = rt::Runtime::current();
     if (!runtime.library().find("debug_btn")) return;
     std::shared_ptr<rt::DisplayObject> button;

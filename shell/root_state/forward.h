@@ -19,7 +19,7 @@ namespace shell {
 
 class AdsHandler;
 class DealerHandler;
-class FileRequest;
+struct FileRequest;
 class LanguageManager;
 class Mission;
 class PerformanceHub;

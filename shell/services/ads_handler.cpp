@@ -34,7 +34,7 @@ void AdsHandler::relay() {
         {AdProviderAdapter::REWARDED_UNAVAILABLE, VIDEO_AD_UNAVAILABLE},
     };
     for (auto [from, to] : pairs)
-        adapter_->addEventListener(from, kRelayKey, [this, to](const StringEvent&) { dispatchEvent(to); });
+        adapter_->addEventListener(from, kRelayKey, [this, to = to](const StringEvent&) { dispatchEvent(to); });
 }
 
 void AdsHandler::Init() { adapter_->Init(); }

@@ -239,12 +239,12 @@ TEST_F(ShippedFonts, EveryTableHasEachGlyphInEveryFaceThatDrawsIt) {
     for (const auto& [code, rows] : tables) {
         ASSERT_EQ(rows.size(), 501u) << code;
         for (Face face : facesOf(code)) {
-            auto check = [&](const std::string& key, char32_t cp) {
+            auto check = [&, &code = code](const std::string& key, char32_t cp) {
                 if (fonts_->provides(face, cp) || ++reported > 40) return;
                 missing +=
                     "\n  " + code + " " + key + " " + codePoint(cp) + " is not in " + faceFileName(face);
             };
-            for (const auto& [key, text] : rows) forEachCodePoint(text, [&](char32_t cp) { check(key, cp); });
+            for (const auto& [key, text] : rows) forEachCodePoint(text, [&, &key = key](char32_t cp) { check(key, cp); });
             forEachCodePoint(kJoinedCharacters, [&](char32_t cp) { check("(joined)", cp); });
         }
     }

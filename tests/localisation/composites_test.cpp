@@ -74,7 +74,7 @@ std::string render() {
     for (const Composite& c : composites()) {
         out += "\n[" + std::string(c.name) + "]\n";
         for (const auto& [code, table] : all) {
-            std::string text = c.render([&](int i) { return (*table)[static_cast<size_t>(i)]; });
+            std::string text = c.render([&table = table](int i) { return (*table)[static_cast<size_t>(i)]; });
             for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2))
                 text.replace(at, 1, "\n\t");
             out += code + "\t" + text + "\n";

@@ -22,6 +22,9 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
+// The runner's cap on a script line, in bytes.
+constexpr size_t kLineCap = 65536;
+
 struct Expectation {
     int line = 0;  // in the script, from 1
     Json want;
@@ -61,12 +64,12 @@ const fs::path& scratch() {
     return s.dir;
 }
 
-// The app as a player of the scenario would start it; stderr (the diagnostic log) goes to a file.
-RunResult runScript(const fs::path& script) {
-    const fs::path errFile = scratch() / (script.stem().string() + ".stderr");
-    const std::string cmd = quoted(HALVANE_BINARY) + " --headless --script " + quoted(script.string()) +
-                            " --library " + quoted(HALVANE_SOURCE_DIR "/assets/clips") + " --root GameRoot 2>" +
-                            quoted(errFile.string());
+// The app with these arguments (each quoted here); stderr (the diagnostic log) goes to a file.
+RunResult runApp(const std::vector<std::string>& args, const std::string& errName) {
+    const fs::path errFile = scratch() / (errName + ".stderr");
+    std::string cmd = quoted(HALVANE_BINARY);
+    for (const std::string& a : args) cmd += " " + quoted(a);
+    cmd += " 2>" + quoted(errFile.string());
     RunResult run;
     FILE* pipe = popen(cmd.c_str(), "r");
     if (!pipe) return run;
@@ -79,6 +82,13 @@ RunResult runScript(const fs::path& script) {
     for (std::string l; std::getline(lines, l);) run.out.push_back(l);
     run.err = readAll(errFile);
     return run;
+}
+
+// The app as a player of the scenario would start it.
+RunResult runScript(const fs::path& script) {
+    return runApp({"--headless", "--script", script.string(), "--library", HALVANE_SOURCE_DIR "/assets/clips",
+                   "--root", "GameRoot"},
+                  script.stem().string());
 }
 
 std::vector<Expectation> expectationsOf(const fs::path& script, std::string& fault) {
@@ -188,6 +198,61 @@ TEST(ScenarioLines, AnUnknownPathOrFieldFailsWithItsLineNumber) {
         RunResult run = runScript(script);
         EXPECT_EQ(run.status, 2) << c.script;
         EXPECT_NE(run.err.find(c.err), std::string::npos) << c.script << "stderr: " << run.err;
+    }
+}
+
+// Lines the runner reads as words in any blank and prints whatever bytes they hold as JSON; and a
+// line too long to be one, which is refused after 64 KiB however long it goes on.
+TEST(ScenarioLines, BlanksOddBytesAndEndlessLines) {
+    struct Case {
+        std::string script;
+        int status;
+        const char* out;  // in the last printed line, or in stderr when the run fails
+    } cases[] = {
+        {"web\vreply https://example.test/t 200\v0\v\"17\"\nweb requests\n", 0, R"("web":[])"},
+        {"frames\f2\nat\n", 0, R"("tick":2)"},
+        // U+FFFD for each byte that is not UTF-8
+        {"logged \xff\xfe\n", 0, "\"logged\":\"\xef\xbf\xbd\xef\xbf\xbd\",\"count\":0}"},
+        {"stored get \xc3\n", 0, "\"stored\":\"\xef\xbf\xbd\",\"value\":null"},
+        {std::string(kLineCap, 'a') + "\n", 2, "line 1: unknown command aaaa"},
+        {"frames 1\n" + std::string(kLineCap + 1, 'a'), 2, "line 2: longer than 65536 bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script.substr(0, 40));
+        const fs::path script = scratch() / "odd_line.script";
+        std::ofstream(script) << c.script;
+        RunResult run = runScript(script);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        const std::string& seen = c.status == 0 ? (run.out.empty() ? run.err : run.out.back()) : run.err;
+        EXPECT_NE(seen.find(c.out), std::string::npos) << seen.substr(0, 300);
+    }
+}
+
+// The command line's own refusals: a script that is a folder or never ends, a screen size no
+// device has (refused as every other bad option is), a root the library cannot make.
+TEST(AppCommandLine, BadScriptsScreensAndRootsExitWithTheReason) {
+    const std::string clips = HALVANE_SOURCE_DIR "/assets/clips";
+    const int usageStatus = runApp({"--headless", "--no-such-option", "1"}, "usage").status;
+    ASSERT_NE(usageStatus, 0);
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        std::string err;
+    } cases[] = {
+        {{"--headless", "--script", scratch().string(), "--library", clips}, 2,
+         "cannot read " + scratch().string() + " (a folder)"},
+        {{"--headless", "--script", "/dev/zero", "--library", clips}, 2, "line 1: longer than 65536 bytes"},
+        {{"--headless", "--root", "NoSuchSymbol", "--library", clips}, 2, "unknown symbol NoSuchSymbol"},
+        {{"--headless", "--screen", "0x0"}, usageStatus, "--screen takes WxH"},
+        {{"--headless", "--screen", "-5x640"}, usageStatus, "--screen takes WxH"},
+        {{"--headless", "--screen", "99999999999x640"}, usageStatus, "--screen takes WxH"},
+        {{"--headless", "--screen", "1136x"}, usageStatus, "--screen takes WxH"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[1] + " " + c.args[2]);
+        RunResult run = runApp(c.args, "command_line");
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
     }
 }
 

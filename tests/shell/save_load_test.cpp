@@ -41,9 +41,12 @@ const std::vector<std::pair<const char*, rt::Value>>& playedGame() {
         {"supporter", true},
         {"language", "sv"},
         {"languageChosen", true},
-        // Carried untouched, whatever they hold: a tagged real, a '$' key, deep nesting.
-        {"missionData", rt::Record{{"$city", "Härnösand"}, {"waves", rt::List{1, 2.5, kNaN, rt::Value(), "four"}},
-                                   {"deep", rt::List{rt::List{rt::List{-std::numeric_limits<double>::infinity()}}}}}},
+        // Carried untouched, whatever they hold: a tagged real, a '$' key, deep nesting. (A list of one
+        // list is spelt with rt::Value: compilers differ on List{List{...}}, a copy or a nesting.)
+        {"missionData",
+         rt::Record{{"$city", "Härnösand"},
+                    {"waves", rt::List{1, 2.5, kNaN, rt::Value(), "four"}},
+                    {"deep", rt::List{rt::Value(rt::List{rt::Value(rt::List{-std::numeric_limits<double>::infinity()})})}}}},
         {"weaponData", rt::List{rt::Record{{"name", "old rifle"}, {"zoom", 2.0}}, rt::Record{}}},
         {"gameData", "v2"},
         {"downloadGameValuesTime", 5000},
@@ -352,7 +355,7 @@ std::vector<Hostile> hostileValues() {
              EXPECT_TRUE((*r.wpnObjectArray)[0]->equipped);
              EXPECT_FALSE((*r.wpnObjectArray)[7]->equipped);
          }},
-        {"part levels 0, 5, 99 and -1", "wpnSavesArray", rt::List{rt::List{true, true, 0, 5, 99, -1}},
+        {"part levels 0, 5, 99 and -1", "wpnSavesArray", rt::List{rt::Value(rt::List{true, true, 0, 5, 99, -1})},
          [levels](const GameRoot& r) { EXPECT_EQ(levels(r, 0), (std::vector<int32_t>{1, 4, 4, 1})); }},
         {"rows of the wrong shape keep their rifles' places", "wpnSavesArray",
          rt::List{rt::List{true, true, 2, 2, 2, 2}, rt::List{true, false, 3}, "row", rt::List{true, false, 3, 3, 3, 3},
@@ -367,7 +370,7 @@ std::vector<Hostile> hostileValues() {
              EXPECT_TRUE(rifles[3]->owned);
              EXPECT_EQ(levels(r, 3), (std::vector<int32_t>{3, 3, 3, 3}));
          }},
-        {"the first rifle not owned", "wpnSavesArray", rt::List{rt::List{false, false, 1, 1, 1, 1}},
+        {"the first rifle not owned", "wpnSavesArray", rt::List{rt::Value(rt::List{false, false, 1, 1, 1, 1})},
          [](const GameRoot& r) {
              EXPECT_TRUE((*r.wpnObjectArray)[0]->owned);
              EXPECT_TRUE((*r.wpnObjectArray)[0]->equipped);

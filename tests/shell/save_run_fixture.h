@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -42,6 +43,7 @@ protected:
     Root& run(int ticks = kToSafehouse, std::string deviceLanguage = "en") {
         host.reset();
         disk->restart();
+        if (onLaunch) onLaunch(*disk);
         rt::ClassRegistry::add(GameRoot::kSymbol, [] { return std::make_shared<Root>(); });
         rt::HeadlessOptions options;
         options.files = disk;
@@ -73,6 +75,8 @@ protected:
     }
 
     DiagCapture diag;
+    // Runs at each launch once the disk has restarted: the moment to plant a fault for that run.
+    std::function<void(rt::FakeFileSystem&)> onLaunch;
     std::shared_ptr<rt::FakeFileSystem> disk = std::make_shared<rt::FakeFileSystem>();
     std::unique_ptr<rt::HeadlessHost> host;
 };

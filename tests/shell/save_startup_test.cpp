@@ -163,5 +163,52 @@ TEST_F(SaveStartupTest, TwoDamagedFilesStartANewGame) {
     EXPECT_EQ(run().saveRecovery, "main");
 }
 
+// A game with 777 bucks saved over its backup with 1,200, and read errors (EIO) at a launch: once
+// at each read the start-up makes, or the save file unreadable for the whole launch. No launch
+// loses the newer game: a one-off error is read past, a lasting one plays the backup and touches
+// nothing, and the next launch with the fault gone plays the 777 again.
+TEST_F(SaveStartupTest, AReadErrorAtLaunchNeverCostsTheNewerGame) {
+    GameRoot& first = run();
+    ASSERT_TRUE(first.saveGame());
+    first.money = 777;
+    ASSERT_TRUE(first.saveGame());
+    host.reset();
+    const rt::FakeFileSystem saved = *disk;
+    const std::string mainPath = std::string(rt::kHeadlessSaveFolder) + "/HLV_1.save";
+
+    run();
+    std::vector<std::size_t> reads;
+    for (std::size_t i = 0; i < disk->operations().size(); ++i)
+        if (disk->operations()[i].kind == rt::FsOpKind::ReadFile) reads.push_back(i);
+    ASSERT_GE(reads.size(), 4u);  // the save status, then the load, each of both files
+
+    struct Case {
+        std::string name;
+        std::function<void(rt::FakeFileSystem&)> fault;
+        int32_t money;
+        const char* recovery;
+    };
+    std::vector<Case> cases = {{"the save file unreadable all launch",
+                                [&](rt::FakeFileSystem& fs) { fs.failPath(rt::FsOpKind::ReadFile, mainPath, EIO, true); },
+                                1200, "backup"}};
+    for (std::size_t read : reads)
+        cases.push_back({"read " + std::to_string(read) + " fails once",
+                         [read](rt::FakeFileSystem& fs) { fs.failAt(read, EIO); }, 777, "main"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        *disk = saved;
+        onLaunch = c.fault;
+        GameRoot& root = run();
+        EXPECT_TRUE(root.gameSaved);
+        EXPECT_EQ(root.money, c.money);
+        EXPECT_EQ(root.saveRecovery, c.recovery);
+        host.reset();
+        EXPECT_EQ(disk->paths(), saved.paths());
+        EXPECT_EQ(disk->contents(mainPath), saved.contents(mainPath));
+        onLaunch = nullptr;
+        EXPECT_EQ(run().money, 777);
+    }
+}
+
 }  // namespace
 }  // namespace shell::testing

@@ -28,10 +28,10 @@ void webLine(ScriptRunner& r, const Words& w, const std::string& rest) {
         // The body is the rest of the line after the fourth word, read as one JSON text.
         size_t at = 0;
         for (int i = 0; i < 4; ++i) {
-            at = rest.find_first_not_of(" \t", at);
-            at = rest.find_first_of(" \t", at);
+            at = rest.find_first_not_of(ScriptRunner::kBlanks, at);
+            at = rest.find_first_of(ScriptRunner::kBlanks, at);
         }
-        Json body = Json::parse(rest.substr(rest.find_first_not_of(" \t", at)), nullptr, false);
+        Json body = Json::parse(rest.substr(rest.find_first_not_of(ScriptRunner::kBlanks, at)), nullptr, false);
         if (!body.is_string()) throw LineError("the body must be one JSON text, e.g. \"1700000000\\n\"");
         auto answer = FakeWeb::Answer::reply(static_cast<int>(ScriptRunner::whole(w[3])), body.get<std::string>(),
                                              static_cast<double>(ScriptRunner::whole(w[4])));

@@ -1,7 +1,7 @@
 // The restart line: the device it launches on, and the new run handed to the same runner.
 #include "backends/headless/host/launched_script.h"
 
-#include <charconv>
+#include "runtime/services/screen_size.h"
 
 namespace rt {
 
@@ -39,18 +39,10 @@ void LaunchedScript::restart(const std::vector<std::string>& words) {
         if (key == "language") next.language = value;
         else if (key == "platform") next.manufacturer = value;
         else if (key == "screen") {
-            // Two whole numbers of at most 5 digits around an "x", and nothing else.
-            int width = 0, height = 0;
-            const char* end = value.data() + value.size();
-            auto [xAt, widthError] = std::from_chars(value.data(), end, width);
-            const bool ok = widthError == std::errc{} && xAt != end && *xAt == 'x' && xAt - value.data() <= 5 &&
-                            [&] {
-                                auto [heightEnd, heightError] = std::from_chars(xAt + 1, end, height);
-                                return heightError == std::errc{} && heightEnd == end && end - xAt - 1 <= 5;
-                            }();
-            if (!ok || width <= 0 || height <= 0) throw LineError("screen=WxH: " + value);
-            next.screenWidth = width;
-            next.screenHeight = height;
+            const std::optional<ScreenSize> size = parseScreenSize(value);
+            if (!size) throw LineError("screen=WxH: " + value);
+            next.screenWidth = size->width;
+            next.screenHeight = size->height;
         } else if (key == "billing" && (value == "none" || value == "store")) {
             next.billing->setSupported(value == "store");
         } else {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 #include "runtime/save/fake_file_system.h"
@@ -171,6 +172,134 @@ TEST_F(SaveFileTest, ABadFileThatCouldNotBeMovedIsMovedBeforeTheNextSave) {
     EXPECT_EQ(fs.contents("saves/HLV_1.corrupt-1700000000-1"), "junk");
     EXPECT_EQ(decodeSave("HLV_1", fs.contents("saves/HLV_1.bak").value_or("")).keys, gameKeys(1));
     EXPECT_EQ(open(fs).load(), gameKeys(3));
+}
+
+// Game 2 over game 1, and read errors (EIO) at a launch: once or lasting, on the save file or on
+// the backup, at each read the load makes. The launch plays the newest file that reads; nothing is
+// moved aside as corrupt, nothing unread is touched by the load; the next launch, with the fault
+// gone, plays game 2.
+TEST_F(SaveFileTest, AReadErrorNeverCostsTheNewerGame) {
+    const FakeFileSystem disk = savedGames({1, 2});
+    FakeFileSystem probe = disk;
+    open(probe).load();
+    std::vector<std::size_t> reads;
+    for (std::size_t i = 0; i < probe.operations().size(); ++i)
+        if (probe.operations()[i].kind == FsOpKind::ReadFile) reads.push_back(i);
+    ASSERT_EQ(reads.size(), 2u);  // the save file and the backup
+
+    struct Case {
+        std::string name;
+        std::function<void(FakeFileSystem&)> fault;
+        Record loaded;
+        const char* recovery;
+    };
+    std::vector<Case> cases = {
+        {"the save file fails for the whole launch",
+         [](FakeFileSystem& fs) { fs.failPath(FsOpKind::ReadFile, "saves/HLV_1.save", EIO, true); }, gameKeys(1), "backup"},
+        {"the backup fails for the whole launch",
+         [](FakeFileSystem& fs) { fs.failPath(FsOpKind::ReadFile, "saves/HLV_1.bak", EIO, true); }, gameKeys(2), "main"},
+        {"the save file fails twice, then reads",
+         [](FakeFileSystem& fs) {
+             fs.failPath(FsOpKind::ReadFile, "saves/HLV_1.save", EIO);
+             fs.failPath(FsOpKind::ReadFile, "saves/HLV_1.save", EIO);
+         },
+         gameKeys(2), "main"},
+    };
+    for (std::size_t read : reads)
+        cases.push_back({"read " + std::to_string(read) + " fails once",
+                         [read](FakeFileSystem& fs) { fs.failAt(read, EIO); }, gameKeys(2), "main"});
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeFileSystem fs = disk;
+        c.fault(fs);
+        SaveFile store = open(fs);
+        EXPECT_EQ(store.load(), c.loaded);
+        EXPECT_EQ(recoveryName(store.recovery()), c.recovery);
+        EXPECT_TRUE(store.setAsideFiles().empty());
+        EXPECT_EQ(fs.paths(), disk.paths());
+        EXPECT_EQ(fs.contents("saves/HLV_1.save"), disk.contents("saves/HLV_1.save"));
+
+        fs.restart();
+        SaveFile next = open(fs);
+        EXPECT_EQ(next.load(), gameKeys(2));
+        EXPECT_EQ(recoveryName(next.recovery()), "main");
+    }
+}
+
+// A file that stays unreadable is renamed aside as unread before the next save (never written
+// over); every later load tries it again and loads it when it reads, checks out and is newer.
+TEST_F(SaveFileTest, AnUnreadableFileIsRenamedAsideBeforeTheNextSaveAndTriedAtEveryLoad) {
+    const std::string unread = "saves/HLV_1.unread-1700000000-1";
+    {
+        SCOPED_TRACE("the save file unreadable, the game goes on from the backup");
+        FakeFileSystem fs = savedGames({1, 2});
+        const std::string game2 = *fs.contents("saves/HLV_1.save");
+        fs.failPath(FsOpKind::ReadFile, "saves/HLV_1.save", EIO, true);
+        SaveFile store = open(fs);
+        EXPECT_EQ(store.load(), gameKeys(1));
+        EXPECT_TRUE(log.contains("HLV_1.save cannot be read (read saves/HLV_1.save"));
+        ASSERT_TRUE(store.save(gameKeys(3)));
+        EXPECT_EQ(fs.contents(unread), game2);
+        EXPECT_TRUE(log.contains("HLV_1.save cannot be read (read saves/HLV_1.save: error 5), moved aside as "
+                                 "HLV_1.unread-1700000000-1"));
+        EXPECT_EQ(decodeSave("HLV_1", fs.contents("saves/HLV_1.bak").value_or("")).keys, gameKeys(1));
+
+        // Game 3 went on from game 1 as generation 2, the generation of the file set aside: the
+        // game played since wins, and the other stays where it is.
+        fs.restart();
+        log.clear();
+        SaveFile next = open(fs);
+        EXPECT_EQ(next.load(), gameKeys(3));
+        EXPECT_TRUE(log.contains("HLV_1.unread-1700000000-1 reads now (generation 2) but is not newer"));
+        EXPECT_EQ(fs.contents(unread), game2);
+    }
+    {
+        SCOPED_TRACE("both files unreadable, a new game saved over the defaults");
+        FakeFileSystem fs = savedGames({1, 2});
+        const std::string game1 = *fs.contents("saves/HLV_1.bak");
+        fs.failKind(FsOpKind::ReadFile, EIO, true);
+        SaveFile store = open(fs);
+        EXPECT_FALSE(store.load());
+        EXPECT_EQ(recoveryName(store.recovery()), "defaults");
+        ASSERT_TRUE(store.save(gameKeys(7)));
+        EXPECT_EQ(store.setAsideFiles(),
+                  (std::vector<std::string>{"HLV_1.unread-1700000000-1", "HLV_1.unread-1700000000-2"}));
+        EXPECT_EQ(fs.contents("saves/HLV_1.unread-1700000000-2"), game1);
+
+        fs.restart();
+        SaveFile next = open(fs);
+        EXPECT_EQ(next.load(), gameKeys(2));
+        EXPECT_EQ(recoveryName(next.recovery()), "unread");
+        EXPECT_EQ(next.generation(), 2u);
+        // The next save outnumbers every file it read.
+        ASSERT_TRUE(next.save(gameKeys(8)));
+        EXPECT_EQ(next.generation(), 3u);
+        fs.restart();
+        EXPECT_EQ(open(fs).load(), gameKeys(8));
+    }
+    {
+        SCOPED_TRACE("an unread file that now reads but is damaged is moved aside as corrupt");
+        FakeFileSystem fs = savedGames({1});
+        fs.putFile(unread, "junk");
+        SaveFile store = open(fs);
+        EXPECT_EQ(store.load(), gameKeys(1));
+        EXPECT_EQ(fs.contents("saves/HLV_1.corrupt-1700000000-1"), "junk");
+        EXPECT_FALSE(fs.contents(unread));
+    }
+    {
+        SCOPED_TRACE("a save that cannot move the unreadable file aside writes nothing");
+        FakeFileSystem fs = savedGames({1, 2});
+        fs.failPath(FsOpKind::ReadFile, "saves/HLV_1.save", EIO, true);
+        fs.failKind(FsOpKind::Rename, EIO);
+        SaveFile store = open(fs);
+        store.load();
+        EXPECT_FALSE(store.save(gameKeys(3)));
+        EXPECT_EQ(store.lastError(), "cannot move the unreadable HLV_1.save aside");
+        EXPECT_FALSE(fs.contents("saves/HLV_1.tmp"));
+        ASSERT_TRUE(store.save(gameKeys(3)));  // the next save moves it first
+        EXPECT_EQ(decodeSave("HLV_1", fs.contents(unread).value_or("")).keys, gameKeys(2));
+    }
 }
 
 TEST_F(SaveFileTest, KeysTheFormatCannotHoldFailTheSaveAndLeaveTheOldGame) {

@@ -52,7 +52,7 @@ inline Record gameKeys(int variant) {
         {"chestPartsFirstTime", true},
         {"ownSafehouse", true},
         {"missionData", Record{{"city", "Härnösand — 港"}, {"waves", List{1, 2.5, Value(), "four"}},
-                               {"$weird key", Record{{"inner", List{List{v}}}}}}},
+                               {"$weird key", Record{{"inner", List{Value(List{v})}}}}}},
         {"weaponData", List{Record{{"name", "The Huntsman"}, {"zoom", 2.0}}, Record{}}},
         {"downloadGameValuesTime", 86000 + v},
         {"gamevaluesTimeToload", false},
