@@ -10,6 +10,8 @@ SANITIZE := build/sanitize
 DEVELOPER := build/developer
 DEVELOPER_TARGETS := developer_tests halvane
 CMAKE_FLAGS := -G Ninja -DHALVANE_WERROR=$(WERROR)
+# The sanitizer builds (run-developer, the tests) pass over leaks that start in system libraries.
+export LSAN_OPTIONS := suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0
 # The fuzz targets (fuzz/): clang, AddressSanitizer and UndefinedBehaviorSanitizer, and only the
 # targets with the libraries they need, at -O1 with line tables (quick to build, stacks readable).
 # Each runs FUZZ_SECONDS, FUZZ_PARALLEL at a time.

@@ -230,6 +230,7 @@ int runScriptInWindow(const rt::desktop::HostOptions& options, std::shared_ptr<c
     std::ifstream in;
     if (!openScript(options.script, in)) return rt::desktop::kExitBadScript;
     rt::desktop::DesktopHost host(options);
+    host.checkLeaksAtClose();
     if (int code = host.open(); code != rt::desktop::kExitOk) return code;
     return host.runScript(std::move(library), setup, [&](rt::ScriptHost& window) {
         rt::ScriptRunner runner(window, std::cout);

@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "backends/desktop/display_check.h"
+#include "backends/desktop/host/leak_check.h"
 #include "backends/desktop/host/window_script_host.h"
 #include "backends/desktop/screenshot.h"
 
@@ -52,6 +53,7 @@ DesktopHost::~DesktopHost() {
     stageRenderer_.reset();
     metrics_.reset();
     audio_.reset();
+    if (checkLeaksAtClose_) checkLeaksBeforeSystemTeardown();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     fonts_.reset();
@@ -349,6 +351,7 @@ bool DesktopHost::screenshot(const Runtime& runtime, const std::string& path, st
 
 int runDesktop(const HostOptions& options, std::shared_ptr<const Library> library, const DesktopHost::Setup& setup) {
     DesktopHost host(options);
+    host.checkLeaksAtClose();
     if (int code = host.open(); code != kExitOk) return code;
     return host.run(std::move(library), setup);
 }

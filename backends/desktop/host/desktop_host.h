@@ -48,6 +48,9 @@ public:
     const std::string& saveDir() const { return saveDir_; }
     Services services();
     const HostOptions& options() const { return options_; }
+    // The app's own window: at close, look for leaks of ours before SDL and the system libraries
+    // shut down (backends/desktop/host/leak_check.h). Tests that make several hosts leave it off.
+    void checkLeaksAtClose() { checkLeaksAtClose_ = true; }
     SDL_Window* window() const { return window_; }
 
     // Makes the runtime on the library, lets `setup` put the game on its stage, hands it the deep
@@ -77,6 +80,7 @@ private:
 
     HostOptions options_;
     bool sdlStarted_ = false;
+    bool checkLeaksAtClose_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool vsync_ = false;
