@@ -3,6 +3,7 @@
 #include "mission/firing.h"
 
 #include "mission/hit_test.h"
+#include "mission/scene_side.h"
 #include "mission/scope.h"
 #include "runtime/core/errors.h"
 #include "runtime/stage/clip.h"
@@ -15,11 +16,6 @@
 namespace mission {
 
 namespace {
-
-rt::Container* missionHolder(shell::GameRoot& root) {
-    auto* sceneHolder = root.child<rt::Container>("scene_holder");
-    return sceneHolder ? sceneHolder->child<rt::Container>("mission_holder") : nullptr;
-}
 
 rt::DisplayObject* markerSet(shell::GameRoot& root, int n) {
     auto* sceneHolder = root.child<rt::Container>("scene_holder");
@@ -57,7 +53,7 @@ void Firing::fire_func(shell::GameRoot& root) {
 
 void Firing::shootBullet(shell::GameRoot& root) {
     getVcamPos(root);
-    rt::Container* holder = missionHolder(root);
+    rt::Container* holder = findMissionHolder(root);
     root.bID = root.bID + 1;
     const std::string name = "bullet" + std::to_string(root.bID);
     auto bullet = rt::Runtime::current().instantiate("Bullet");
@@ -90,7 +86,7 @@ void Firing::shootBullet(shell::GameRoot& root) {
 }
 
 void Firing::destroyBullet(shell::GameRoot& root, const std::string& bulletID) {
-    rt::Container* holder = missionHolder(root);
+    rt::Container* holder = findMissionHolder(root);
     rt::DisplayObject* bullet = holder ? holder->getChildByName(bulletID) : nullptr;
     if (!bullet) return;  // the scene went with it
     auto keep = bullet->shared_from_this();
@@ -111,7 +107,7 @@ void Firing::rifleRecoil(shell::GameRoot& root) {
         root.reticleTween = held(scope_->track(
             tweens.to(cam->shared_from_this(), t, {{"scaleX", c}, {"scaleY", c}}, {.ease = rt::Ease::Linear})));
     }
-    if (rt::Container* holder = missionHolder(root)) {
+    if (rt::Container* holder = findMissionHolder(root)) {
         const double y = holder->y();
         root.reticleTweener = held(scope_->track(tweens.fromTo(holder->shared_from_this(), t, {{"y", y + root.recoilYPush}},
                                                                {{"y", y}}, {.ease = rt::Ease::QuadIn})));

@@ -19,9 +19,20 @@ namespace mission {
 
 namespace {
 
-rt::Container* missionHolder(shell::GameRoot& root) {
-    auto* sceneHolder = root.child<rt::Container>("scene_holder");
-    return sceneHolder ? sceneHolder->child<rt::Container>("mission_holder") : nullptr;
+// The people in registration order, each with its record and clip; a name lacking either is skipped
+// (one line names a listed person without a clip).
+template <class F>
+void forEachPerson(shell::GameRoot& root, const char* caller, F&& fn) {
+    rt::Container* holder = findMissionHolder(root);
+    std::vector<std::string> names;
+    if (root.targetArray)
+        for (const rt::Value& v : *root.targetArray) names.push_back(v.toText());
+    for (const std::string& name : names) {
+        auto record = findTarget(root, name, caller);
+        auto* person = holder ? holder->child<rt::Clip>(name) : nullptr;
+        if (record && !person) rt::DiagLog::write(std::string(caller) + ": no person " + name);
+        if (record && person) fn(name, *record, *person);
+    }
 }
 
 bool overlaps(const rt::DisplayObject* box, const rt::DisplayObject& bullet) {
@@ -47,34 +58,24 @@ void HitTest::witnessPopup(shell::GameRoot& root, const std::string& name) {
 }
 
 void HitTest::hitTestBullet(shell::GameRoot& root, rt::DisplayObject& bullet) {
-    rt::Container* holder = missionHolder(root);
     SceneSide* scene = findSceneSide(root);
-    std::vector<std::string> names;
-    if (root.targetArray)
-        for (const rt::Value& v : *root.targetArray) names.push_back(v.toText());
-    for (const std::string& name : names) {
-        auto record = findTarget(root, name, "hitTestBullet");
-        auto* person = holder ? holder->child<rt::Clip>(name) : nullptr;
-        if (!record || !person) {
-            if (record && !person) rt::DiagLog::write("hitTestBullet: no person " + name);
-            continue;
-        }
-        if (record->isDead) continue;
-        auto* s = person->child<rt::Container>("s");
-        if (!s) continue;  // a state without a state clip has no box
+    forEachPerson(root, "hitTestBullet", [&](const std::string& name, const TargetRecord& record, rt::Clip& person) {
+        if (record.isDead) return;
+        auto* s = person.child<rt::Container>("s");
+        if (!s) return;  // a state without a state clip has no box
         // All three boxes are read before any jump replaces the state clip.
         const bool head = overlaps(s->getChildByName("h"), bullet);
         const bool object = overlaps(s->getChildByName("h2"), bullet);
         bool genericHead = false;
-        if (record->isGeneric) {
+        if (record.isGeneric) {
             auto* pose = s->child<rt::Container>("s2");
             auto* headClip = pose ? pose->child<rt::Container>("head") : nullptr;
             genericHead = overlaps(headClip ? headClip->getChildByName("h") : nullptr, bullet);
         }
         if (head) {
             editTarget(root, name, "hitTestBullet", [](TargetRecord& r) { r.isDead = true; });
-            person->gotoAndStop(root.deathLabel.value_or("death"));
-            if (end_) end_->adjustResultsTime(root, stateFrames(*person) + 100);
+            person.gotoAndStop(root.deathLabel.value_or("death"));
+            if (end_) end_->adjustResultsTime(root, stateFrames(person) + 100);
             root.playSound("impactSound");
             shell::hooks::performImpactFeedback();
             countHit(root);
@@ -82,9 +83,9 @@ void HitTest::hitTestBullet(shell::GameRoot& root, rt::DisplayObject& bullet) {
         }
         if (object) {
             editTarget(root, name, "hitTestBullet", [](TargetRecord& r) { r.isDead2 = true; });
-            person->gotoAndStop("death2");
+            person.gotoAndStop("death2");
             shell::hooks::performImpactFeedback();
-            if (end_) end_->adjustResultsTime(root, stateFrames(*person) + 100);
+            if (end_) end_->adjustResultsTime(root, stateFrames(person) + 100);
             countHit(root);
             witnessPopup(root, name);
         }
@@ -95,42 +96,35 @@ void HitTest::hitTestBullet(shell::GameRoot& root, rt::DisplayObject& bullet) {
             countHit(root);
             witnessPopup(root, name);
         }
-    }
+    });
     if (end_) end_->startResultCheck(root);
 }
 
 void HitTest::reactionsOnShot(shell::GameRoot& root) {
-    rt::Container* holder = missionHolder(root);
     SceneSide* scene = findSceneSide(root);
-    std::vector<std::string> names;
-    if (root.targetArray)
-        for (const rt::Value& v : *root.targetArray) names.push_back(v.toText());
-    for (const std::string& name : names) {
-        auto record = findTarget(root, name, "reactionsOnShot");
-        auto* person = holder ? holder->child<rt::Clip>(name) : nullptr;
-        if (!record || !person) continue;
-        if (record->isDead || record->isDead2 || record->isReacting) continue;
-        if (record->isGeneric) {
+    forEachPerson(root, "reactionsOnShot", [&](const std::string& name, const TargetRecord& record, rt::Clip& person) {
+        if (record.isDead || record.isDead2 || record.isReacting) return;
+        if (record.isGeneric) {
             const double draw = std::ceil(rt::Runtime::current().random().next() * 2);
             double direction = draw == 1 ? -800 : 800;
-            if (record->runDirection == "right") direction = 800;
-            else if (record->runDirection == "left") direction = -800;
+            if (record.runDirection == "right") direction = 800;
+            else if (record.runDirection == "left") direction = -800;
             const auto reaction = scene ? scene->genericReaction(name) : std::nullopt;
             if (reaction && reaction->reactID == "reactDefault") {
                 const double x = reaction->reactX != 0 ? reaction->reactX : direction;
-                const double y = reaction->reactY != 0 ? reaction->reactY : rt::toInt32(person->y());
+                const double y = reaction->reactY != 0 ? reaction->reactY : rt::toInt32(person.y());
                 scene->moveTarget(name, x, y, "run", "idle1");
             } else {
                 if (scene && scope_)
                     root.killTweenOnShotTimeout = rt::toUint32(scope_->setTimeout(scene->stopMovement(name), 10));
-                person->gotoAndStop("react");
+                person.gotoAndStop("react");
             }
         } else {
-            person->gotoAndStop(root.reactLabel.value_or("react"));
+            person.gotoAndStop(root.reactLabel.value_or("react"));
             shell::stopTargetSound(root);
         }
         editTarget(root, name, "reactionsOnShot", [](TargetRecord& r) { r.isReacting = true; });
-    }
+    });
     root.target = nullptr;
 }
 

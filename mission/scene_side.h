@@ -11,8 +11,9 @@
 #include <string_view>
 
 namespace rt {
+class Container;
 class Owner;
-}
+}  // namespace rt
 namespace shell {
 class GameRoot;
 }
@@ -67,5 +68,7 @@ public:
 
 // The holder on the mission frame (the root's scene_holder.mission_holder); null when absent.
 SceneSide* findSceneSide(shell::GameRoot& root);
+// The same holder as the clip the people and bullets are children of.
+rt::Container* findMissionHolder(shell::GameRoot& root);
 
 }  // namespace mission

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "mission/mission_setup.h"
 #include "mission/rifle_mechanics.h"
 
 namespace mission {
@@ -80,21 +81,7 @@ TEST(RifleMechanics, TheRootTakesTheValuesByTheirTypes) {
     root.wpn_recoil = 200;
     root.wpn_maxZoom = 100;
     root.wpn_firerate = 20;
-    root.maxWindMech = 200;
-    root.maxDistanceMech = 150;
-    root.minZoomMech = 0.85;
-    root.maxZoomMech = root.minZoomIn = 0.1;
-    root.recoilMechanicsMin = 1.5;
-    root.recoilMechanicsMax = 1.05;
-    root.recoilYPushMin = 5;
-    root.recoilYPushMax = 100;
-    root.fireRateMechanismMin = 0.2;
-    root.fireRateMechanismMax = 2;
-    root.bulletTravelTimeRangeValue = 3;
-    root.bulletTravelTimeMin = 0.1;
-    root.bulletTravelTimeMax = 2.8;
-    root.stabilityMechMin = 0;
-    root.stabilityMechMax = 16;
+    setFiringState(root);  // the scope's constants, as the set-up writes them
     calcWindDistanceZoom(root);
     scopeBehaviorCalculation(root);
     EXPECT_EQ(root.windCompXValue, 80);
