@@ -15,6 +15,8 @@ void MissionServices::titleCard(shell::GameRoot& root) { setup_->titleCard(root)
 void MissionServices::setUI(shell::GameRoot& root) { setup_->setUI(root); }
 
 void MissionServices::cleanUpMission_total(shell::GameRoot& root) {
+    setup_->firing().cleanUpControls(root);
+    HitTest::removehitpopups(root);
     setup_->clearScope();
     root.clearAllIntervals();
 }

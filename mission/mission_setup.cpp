@@ -1,7 +1,9 @@
 // The contract's set-up in its fixed order, and the special mission's entry.
 #include "mission/mission_setup.h"
 
+#include "mission/rifle_mechanics.h"
 #include "mission/scene_side.h"
+#include "mission/scope.h"
 #include "mission/target_records.h"
 #include "runtime/core/errors.h"
 #include "runtime/stage/event.h"
@@ -113,8 +115,7 @@ void MissionSetup::loadMission(shell::GameRoot& root) {
     if (root.performanceHub) root.performanceHub->startLatencyCheck(root.currentLabel());
     step(root, 2);
     resetMissionState(root);
-    clearScope();
-    scope_ = std::make_shared<rt::Owner>();
+    newScope();
     end_->calls.clear();
     hits_->popups.clear();
     step(root, 3);
@@ -228,9 +229,25 @@ void MissionSetup::missionStarter(shell::GameRoot& root, SceneSide& scene) {
 
 void MissionSetup::clearScope() { scope_->clear(); }
 
-void MissionSetup::titleCard(shell::GameRoot& root) {
+void MissionSetup::newScope() {
     clearScope();
     scope_ = std::make_shared<rt::Owner>();
+    hits_->bind(scope_, end_.get());
+    firing_ = std::make_shared<Firing>(scope_, *hits_);
+}
+
+void MissionSetup::calcWindDistanceZoom(shell::GameRoot& root) { mission::calcWindDistanceZoom(root); }
+
+void MissionSetup::scopeBehaviorCalculation(shell::GameRoot& root) { mission::scopeBehaviorCalculation(root); }
+
+void MissionSetup::setZoom(shell::GameRoot& root) { mission::setZoom(root); }
+
+void MissionSetup::zoomBGExecutor(shell::GameRoot& root) { mission::zoomBGExecutor(root); }
+
+void MissionSetup::fire(shell::GameRoot& root) { firing_->fire_func(root); }
+
+void MissionSetup::titleCard(shell::GameRoot& root) {
+    newScope();
     root.stop();
     std::weak_ptr<rt::DisplayObject> weakRoot = root.weak_from_this();
     root.goSpecMissTimeout = static_cast<uint32_t>(scope_->setTimeout(

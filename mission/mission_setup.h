@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "mission/firing.h"
 #include "mission/hit_test.h"
 #include "mission/mission_end.h"
 #include "runtime/stage/owner.h"
@@ -51,21 +52,26 @@ public:
     void setMissionEnd(std::shared_ptr<MissionEnd> end) { end_ = std::move(end); }
     void setHitTest(std::shared_ptr<HitTest> hits) { hits_ = std::move(hits); }
 
+    // The running mission's shots, renewed with the scope.
+    Firing& firing() { return *firing_; }
+
+    // ---- The rifle's values and the zoom (12-14, 19) and the fire button.
+    virtual void calcWindDistanceZoom(shell::GameRoot& root);  // 12
+    virtual void scopeBehaviorCalculation(shell::GameRoot& root);
+    virtual void setZoom(shell::GameRoot& root);
+    virtual void zoomBGExecutor(shell::GameRoot& root);  // 19
+    virtual void fire(shell::GameRoot& root);
+
     // ---- Steps and handlers that later parts fill; each does nothing here.
     virtual void step(shell::GameRoot&, int /*number*/) {}  // at the start of steps 1 to 25
     virtual void playTitleScreen(shell::GameRoot&) {}       // 7
-    virtual void calcWindDistanceZoom(shell::GameRoot&) {}  // 12
-    virtual void scopeBehaviorCalculation(shell::GameRoot&) {}
-    virtual void setZoom(shell::GameRoot&) {}
     virtual void setAimIndicators(shell::GameRoot&) {}
     virtual void setBullseyeAssist(shell::GameRoot&) {}
     virtual void setMarkers(shell::GameRoot&) {}
     virtual void setUI(shell::GameRoot&) {}  // 18
-    virtual void zoomBGExecutor(shell::GameRoot&) {}
     virtual void swayDown(shell::GameRoot&) {}  // 20
     virtual void tutorialTrigger(shell::GameRoot&) {}
-    // The five controls, wired by platform in step 10.
-    virtual void fire(shell::GameRoot&) {}
+    // The other four controls, wired by platform in step 10.
     virtual void reload(shell::GameRoot&) {}
     virtual void powerupSpotter(shell::GameRoot&) {}
     virtual void powerupBreath(shell::GameRoot&) {}
@@ -75,10 +81,12 @@ private:
     // Step 8; false when the scene cannot start (then the mission is abandoned).
     bool runScene(shell::GameRoot& root);
     void wireControls(shell::GameRoot& root);
+    void newScope();
 
     std::shared_ptr<rt::Owner> scope_ = std::make_shared<rt::Owner>();
     std::shared_ptr<MissionEnd> end_ = std::make_shared<MissionEnd>();
     std::shared_ptr<HitTest> hits_ = std::make_shared<HitTest>();
+    std::shared_ptr<Firing> firing_ = std::make_shared<Firing>(scope_, *hits_);
 };
 
 }  // namespace mission

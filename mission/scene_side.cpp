@@ -6,10 +6,11 @@
 
 namespace mission {
 
-SceneSide* findSceneSide(shell::GameRoot& root) {
+rt::Container* findMissionHolder(shell::GameRoot& root) {
     auto* sceneHolder = root.child<rt::Container>("scene_holder");
-    if (!sceneHolder) return nullptr;
-    return dynamic_cast<SceneSide*>(sceneHolder->getChildByName("mission_holder"));
+    return sceneHolder ? dynamic_cast<rt::Container*>(sceneHolder->getChildByName("mission_holder")) : nullptr;
 }
+
+SceneSide* findSceneSide(shell::GameRoot& root) { return dynamic_cast<SceneSide*>(findMissionHolder(root)); }
 
 }  // namespace mission

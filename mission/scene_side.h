@@ -3,12 +3,17 @@
 // mission labels have a scene. The mission flow never includes the scenes themselves.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace rt {
+class Container;
 class Owner;
-}
+}  // namespace rt
 namespace shell {
 class GameRoot;
 }
@@ -36,6 +41,22 @@ public:
     virtual void setGenericTargetStates() = 0;
     virtual void startSequence() = 0;
     virtual void checkWinningCondition() = 0;
+
+    // ---- What a bullet's arrival does to the generic people, by name.
+    // How a generic person reacts to a shot: its reaction kind and its own flight point (0: unset).
+    struct Reaction {
+        std::string reactID;
+        int32_t reactX = 0, reactY = 0;
+    };
+    // Nothing for a name that is not a generic person of this scene.
+    virtual std::optional<Reaction> genericReaction(std::string_view name) const = 0;
+    // Kills the generic person: dead flag, death pose, running or moving kill.
+    virtual void killTarget(const std::string& name) = 0;
+    // Walks ("walk") or runs ("run") the person to the point, ending on the idle pose.
+    virtual void moveTarget(const std::string& name, double x, double y, const std::string& mode,
+                            const std::string& finishIdle) = 0;
+    // For a timer: stops the person's movement where it then stands; nothing once it is gone.
+    virtual std::function<void()> stopMovement(const std::string& name) = 0;
 };
 
 // The scenes the holder can show, asked before a contract is started (board, retry).
@@ -47,5 +68,7 @@ public:
 
 // The holder on the mission frame (the root's scene_holder.mission_holder); null when absent.
 SceneSide* findSceneSide(shell::GameRoot& root);
+// The same holder as the clip the people and bullets are children of.
+rt::Container* findMissionHolder(shell::GameRoot& root);
 
 }  // namespace mission

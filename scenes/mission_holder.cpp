@@ -9,6 +9,7 @@
 #include "runtime/stage/event.h"
 #include "runtime/stage/runtime.h"
 #include "scenes/generic_target.h"
+#include "scenes/people_moves.h"
 #include "scenes/scene_steps.h"
 #include "shell/game_root.h"
 
@@ -66,6 +67,25 @@ void MissionHolder::startSequence() {
 void MissionHolder::checkWinningCondition() {
     if (checkWinningConditionFn) checkWinningConditionFn();
     else rt::DiagLog::write("mission_holder: no winning condition");
+}
+
+std::optional<mission::SceneSide::Reaction> MissionHolder::genericReaction(std::string_view name) const {
+    auto* person = dynamic_cast<const GenericTarget*>(getChildByName(name));
+    if (!person) return std::nullopt;
+    return Reaction{person->reactID, person->reactX, person->reactY};
+}
+
+void MissionHolder::killTarget(const std::string& name) { scenes::killTarget(*this, name); }
+
+void MissionHolder::moveTarget(const std::string& name, double x, double y, const std::string& mode,
+                               const std::string& finishIdle) {
+    scenes::moveTarget(*this, name, x, y, mode, finishIdle);
+}
+
+std::function<void()> MissionHolder::stopMovement(const std::string& name) {
+    auto* person = dynamic_cast<rt::Clip*>(getChildByName(name));
+    if (!person) return [] {};
+    return killTween(*this, *person, person->x());
 }
 
 void MissionHolder::missionIgniteHandler() {

@@ -37,6 +37,11 @@ public:
     void setGenericTargetStates() override;
     void startSequence() override;
     void checkWinningCondition() override;
+    std::optional<Reaction> genericReaction(std::string_view name) const override;
+    void killTarget(const std::string& name) override;
+    void moveTarget(const std::string& name, double x, double y, const std::string& mode,
+                    const std::string& finishIdle) override;
+    std::function<void()> stopMovement(const std::string& name) override;
 
     // ---- The scene protocol
     // The three functions a scene sets (the holder's entry gives the last two their defaults).

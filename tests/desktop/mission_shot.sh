@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The mission's window check: the real window under a virtual X server plays a script that starts
 # the game, enters the test scene and takes a screenshot; the picture must show the street over the
-# whole view, each person's head where the scene puts it (within 2 px), and the target in hat 17's
+# scope's opening, each person's head in it where the scene and the camera put it (within 2 px), and the target in hat 17's
 # and face 5's colours, read from the clip data.
 #   usage: tests/desktop/mission_shot.sh APP WORKDIR     (APP takes --script FILE)
 # Exit 77 (skipped) when there is no xvfb-run.
@@ -25,6 +25,7 @@ frames 20
 click root.genericPopup1.genericPopupContent.confirm_btn
 frames 20
 set missionLabel "test_mission"
+set missionDistance 0
 goto Missions loadMission
 frames 2
 screenshot $shot
@@ -69,18 +70,22 @@ def near(a, b, tol=10):
 symbols = {s["name"]: s for s in json.load(open(sys.argv[2]))["symbols"]}
 faults = []
 
-# The street fills the view: no black and no bare background anywhere on a coarse grid.
-dark = sum(1 for y in range(44, 596, 16) for x in range(0, 1136, 16) if sum(px(x, y)) < 30)
+# The camera at the holder's origin, at the slider's resting zoom (distance 0: range 0.75).
+ZOOM = 0.85 - (4 / 160) * 0.75
+
+# The street fills the scope's opening: no black and no bare background on a coarse grid in it.
+dark = sum(1 for y in range(44, 596, 16) for x in range(0, 1136, 16)
+           if (x - 568) ** 2 + (y - 320) ** 2 < 270 ** 2 and sum(px(x, y)) < 30)
 if dark:
     faults.append(f"{dark} grid points of the view are black")
 
 # Looks are dressed as the people reach their idle frame, a tick after the scene's step.
 # Heads: centre = holder point + (0, -215) x scale, the holder at the stage centre.
 SKIN, COOK = hexrgb("#e0b48c"), hexrgb("#c89070")
-people = {"T1": (0, 0, SKIN, 0), "T3": (200, 0, SKIN, 0), "T4": (-400, 0, COOK, 0),
-          "T5": (500, 20, COOK, 0), "T2": (-200, 40, SKIN, 0)}
+# T4 and T5 stand in the dark beyond the scope's opening.
+people = {"T1": (0, 0, SKIN, 0), "T3": (200, 0, SKIN, 0), "T2": (-200, 40, SKIN, 0)}
 for name, (hx, hy, skin, lift) in people.items():
-    cx, cy = 568 + hx, 320 + hy + (-215 + lift) * 0.5
+    cx, cy = 568 + hx / ZOOM, 320 + (hy + (-215 + lift) * 0.5) / ZOOM
     pts = [(x, y) for y in range(int(cy) - 16, int(cy) + 16) for x in range(int(cx) - 16, int(cx) + 16)
            if near(px(x, y), skin, 14)]
     if not pts:
@@ -88,8 +93,8 @@ for name, (hx, hy, skin, lift) in people.items():
         continue
     mx = (min(p[0] for p in pts) + max(p[0] for p in pts) + 1) / 2
     bottom = max(p[1] for p in pts) + 1
-    my = bottom - 11  # the head's radius at scale 0.5; hats and faces cover its top
-    slack = 2 if name != "T2" else 2 + 1.5 * 3  # T2 sets off 10 ms after the scene starts
+    my = bottom - 11 / ZOOM  # the head's radius at scale 0.5; hats and faces cover its top
+    slack = 2 if name != "T2" else 2 + 1.5 * 3 / ZOOM  # T2 sets off 10 ms after the scene starts
     if abs(mx - cx) > slack or abs(my - cy) > 2:
         faults.append(f"{name}: head at ({mx}, {my}), predicted ({cx}, {cy})")
 
@@ -99,17 +104,18 @@ def first_shape(symbol, frame):
         if p.get("from") == frame and "shape" in p:
             return p["shape"]
 
-head = (568, 320 - 215 * 0.5)
+head = (568, 320 - 215 * 0.5 / ZOOM)
 for symbol, frame in (("target_hats", 17), ("target_face", 5)):
     s = first_shape(symbol, frame)
-    x = head[0] + (s["x"] + s["width"] / 2) * 0.5
-    y = head[1] + (s["y"] + s["height"] / 2) * 0.5
-    got = px(int(round(x)), int(round(y)))
-    if not near(got, hexrgb(s["fill"]), 12):
+    x = head[0] + (s["x"] + s["width"] / 2) * 0.5 / ZOOM
+    y = head[1] + (s["y"] + s["height"] / 2) * 0.5 / ZOOM
+    # Beside the reticle's upright hair, which covers the centre.
+    got = [px(int(round(x)) + dx, int(round(y))) for dx in (-3, -2, 2, 3)]
+    if not any(near(g, hexrgb(s["fill"]), 12) for g in got):
         faults.append(f"T1's {symbol} {frame}: {got} at ({x}, {y}), want {s['fill']}")
 
 if faults:
     print("mission_shot: " + "; ".join(faults))
     sys.exit(1)
-print("mission_shot: street, five heads and the target's looks as drawn")
+print("mission_shot: street through the scope, three heads and the target's looks as drawn")
 PY
