@@ -42,27 +42,13 @@ if [ "$status" -ne 0 ]; then
 fi
 grep -q '"label":"safehouse"' "$work/out.txt" || { echo "safehouse_shot: the run did not reach the safehouse"; cat "$work/out.txt"; exit 1; }
 
-"$python" - "$shot" "$source_dir/assets/clips/game_root.clips.json" <<'PY'
-import json, struct, sys
+"$python" - "$shot" "$source_dir/assets/clips/game_root.clips.json" "$here" <<'PY'
+import json, sys
 
-data = open(sys.argv[1], "rb").read()
-assert data[:2] == b"BM", "not a BMP"
-offset = struct.unpack_from("<I", data, 10)[0]
-width, height = struct.unpack_from("<ii", data, 18)
-bpp = struct.unpack_from("<H", data, 28)[0] // 8
-flip = height > 0
-height = abs(height)
-stride = (width * bpp + 3) & ~3
-assert (width, height) == (1136, 640), f"the stage is drawn at {width}x{height}"
+sys.path.insert(0, sys.argv[3])
+from stage_shot import load, near
 
-def px(x, y):
-    row = height - 1 - y if flip else y
-    i = offset + row * stride + x * bpp
-    return data[i + 2], data[i + 1], data[i]
-
-def near(a, b, tol):
-    return all(abs(p - q) <= tol for p, q in zip(a, b))
-
+px = load(sys.argv[1])
 root = next(s for s in json.load(open(sys.argv[2]))["symbols"] if s["name"] == "GameRoot")
 safehouse = root["labels"]["safehouse"]
 faults = []
