@@ -1,6 +1,7 @@
 // Loading of the shipped faces, their sizes and the per-character fallback.
 #include "backends/desktop/font_set.h"
 
+#include <cmath>
 #include <fstream>
 
 #include "runtime/core/utf8.h"
@@ -50,6 +51,7 @@ std::unique_ptr<FontSet> FontSet::load(const std::string& dir, std::string& erro
             error = "font missing or unreadable: " + f.path;
             return nullptr;
         }
+        f.emBox = readEmBox(f.bytes);
     }
     if (TTF_Init() != 0) {
         error = std::string("SDL_ttf: ") + TTF_GetError();
@@ -93,6 +95,23 @@ TTF_Font* FontSet::font(Face face, int pixelSize, bool italic) {
     TTF_SetFontStyle(f, italic ? TTF_STYLE_ITALIC : TTF_STYLE_NORMAL);
     open_.emplace(key, f);
     return f;
+}
+
+FontSet::Line FontSet::line(Face face, int pixelSize) {
+    const auto key = std::make_pair(face, pixelSize);
+    if (auto it = lines_.find(key); it != lines_.end()) return it->second;
+    Line own;
+    if (TTF_Font* f = font(face, pixelSize, false)) own = {TTF_FontAscent(f), TTF_FontLineSkip(f)};
+    int defaultSkip = own.skip;
+    if (TTF_Font* f = font(Face::Sans, pixelSize, false)) defaultSkip = TTF_FontLineSkip(f);  // font() may close the last
+    Line line = own;
+    const std::optional<EmBox>& em = faces_[static_cast<int>(face)].emBox;
+    if (own.skip > defaultSkip && em) {
+        const double emHeight = (em->ascender + em->descender) * pixelSize;
+        line = {static_cast<int>(std::lround(em->ascender * pixelSize + (defaultSkip - emHeight) / 2)), defaultSkip};
+    }
+    lines_.emplace(key, line);
+    return line;
 }
 
 bool FontSet::provides(Face face, char32_t codePoint) {

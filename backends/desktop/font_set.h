@@ -9,11 +9,13 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <vector>
 
+#include "backends/desktop/em_box.h"
 #include "runtime/core/text_format.h"
 
 namespace rt::desktop {
@@ -48,6 +50,16 @@ public:
 
     bool provides(Face face, char32_t codePoint);
 
+    // Where a face sets its lines at a pixel size, in pixels: the baseline below the line's top,
+    // and the line's height. Every face's line is at most the default face's: a face whose own
+    // line is taller (the CJK faces reserve far more above their glyphs) takes the default's
+    // height with its em box centred in it, so a CJK caption fits a box drawn for Latin and sits
+    // as high on its button.
+    struct Line {
+        int ascent = 0, skip = 0;
+    };
+    Line line(Face face, int pixelSize);
+
     // Splits text into stretches by the first face of the chain that has each character; a
     // character no face has stays with the chain's first face (which draws its missing-glyph box).
     void segment(std::string_view utf8, const FaceChain& chain, std::vector<FaceSegment>& out);
@@ -59,11 +71,13 @@ private:
         std::string path;
         std::vector<unsigned char> bytes;  // fonts are opened from memory, once read
         TTF_Font* probe = nullptr;         // for glyph coverage, any size will do
+        std::optional<EmBox> emBox;
     };
     TTF_Font* open(const FaceData& face, int pixelSize);
 
     std::array<FaceData, kFaceCount> faces_;
     std::map<std::tuple<Face, int, bool>, TTF_Font*> open_;
+    std::map<std::pair<Face, int>, Line> lines_;
     bool ttfStarted_ = false;
 };
 

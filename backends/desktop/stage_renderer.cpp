@@ -367,8 +367,12 @@ void StageRenderer::drawText(const DrawItem& item, const Matrix& toOutput) {
         double u0 = 0, v0 = 0, u1 = 1, v1 = 1;
         if (!item.clip.empty()) {
             const Rect c = item.clip.normalized();
+            // Drawn at another pixel size than it was measured at (a scaled window), a run's raster
+            // can come out wider than its laid-out width; the box crops only what the layout put
+            // outside it, never that difference (a user id would lose its last digit).
+            const double wider = run.width > 0 ? std::max(0.0, (x1 - x0) - run.width) : 0.0;
             double cx0 = std::max(x0, c.left()), cy0 = std::max(y0, c.top());
-            double cx1 = std::min(x1, c.right()), cy1 = std::min(y1, c.bottom());
+            double cx1 = std::min(x1, c.right() + wider), cy1 = std::min(y1, c.bottom());
             if (cx0 >= cx1 || cy0 >= cy1) continue;
             u0 = (cx0 - x0) / (x1 - x0), u1 = (cx1 - x0) / (x1 - x0);
             v0 = (cy0 - y0) / (y1 - y0), v1 = (cy1 - y0) / (y1 - y0);

@@ -38,9 +38,10 @@ TextRaster TextRasterCache::make(const FaceChain& chain, int pixelSize, bool ita
                                  std::string_view text) {
     ++rasterised_;
     TextRaster out;
-    TTF_Font* first = fonts_->font(chain[0], pixelSize, italic);
-    if (!first) return out;
-    const int lineAscent = TTF_FontAscent(first);
+    if (!fonts_->font(chain[0], pixelSize, italic)) return out;
+    // The baseline sits where the first face sets it in its line; each stretch's surface carries
+    // its own face's ascent above its baseline.
+    const int lineAscent = fonts_->line(chain[0], pixelSize).ascent;
 
     struct Stretch {
         SDL_Surface* surface;

@@ -20,8 +20,8 @@ namespace rt::desktop {
 struct TextRaster {
     SDL_Texture* texture = nullptr;
     int width = 0, height = 0;
-    // Pixels from the line's top (where the first face's ascent starts) down to the raster's top;
-    // negative when a fallback face reaches higher.
+    // Pixels from the line's top down to the raster's top: negative when a face's surface reaches
+    // above the line (the CJK faces' always do, their line being the default face's, FontSet::line).
     int top = 0;
 };
 

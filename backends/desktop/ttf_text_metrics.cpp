@@ -31,8 +31,8 @@ TextSize TtfTextMetrics::measureLine(const TextStyle& style, std::string_view li
 double TtfTextMetrics::lineHeight(const TextStyle& style) const {
     int px = pixelSizeFor(style.size, 1);
     if (px == 0) return 0;
-    TTF_Font* font = fonts_->font(faceChain(style)[0], px, style.italic);
-    return font ? TTF_FontLineSkip(font) * (style.size / px) : style.size * 1.2;
+    const int skip = fonts_->line(faceChain(style)[0], px).skip;
+    return skip > 0 ? skip * (style.size / px) : style.size * 1.2;
 }
 
 }  // namespace rt::desktop

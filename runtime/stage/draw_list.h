@@ -17,6 +17,7 @@ struct DrawTextRun {
     TextStyle style;
     std::string text;  // UTF-8, no line breaks
     Point origin;
+    double width = 0;  // as laid out by the runtime's text measure
 };
 
 struct DrawItem {

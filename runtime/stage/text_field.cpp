@@ -113,7 +113,8 @@ void TextField::layout() const {
             run.style = styles_[i];
             run.text = encodeUtf8(std::u32string_view(chars_.data() + i, j - i));
             run.origin = {x, 0};
-            x += tm.measureLine(run.style, run.text).width;
+            run.width = tm.measureLine(run.style, run.text).width;
+            x += run.width;
             h = std::max(h, tm.lineHeight(run.style));
             line.runs.push_back(std::move(run));
             i = j;

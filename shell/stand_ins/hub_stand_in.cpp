@@ -57,11 +57,13 @@ void HubStandIn::worldMap(GameRoot& root) {
     screen_.clear();
     if (rt::DisplayObject* settings = root.getChildByName("settings_btn"))
         screen_.listen(*settings, rt::events::kClick, "enterSettings", [&root](rt::Event&) { root.enterSettings(); });
+    widgets::setKey(root, &root, "standInTitle_txt", "l143");  // CITY VIEW
     backToSafehouse(root);
 }
 
 void HubStandIn::weapons(GameRoot& root) {
     screen_.clear();
+    widgets::setKey(root, &root, "standInTitle_txt", "l144");  // RIFLE SHOP
     backToSafehouse(root);
 }
 

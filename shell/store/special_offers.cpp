@@ -83,8 +83,8 @@ public:
             root_.getString(offer_.rifleKey) + " + " + std::to_string(kBundleGold) + " " + root_.getString("l31");
         widgets::setText(root_, &content_, "txt1", headline);
         widgets::setText(root_, &content_, "txt2", headline);
-        widgets::setKey(root_, &content_, "txt3", "l32");
-        widgets::setKey(root_, &content_, "txt33", "l32");
+        widgets::setKey(root_, &content_, "txt3", "l32", true);
+        widgets::setKey(root_, &content_, "txt33", "l32", true);
         widgets::setKey(root_, &content_, "txt4", "l33", true);
         widgets::setKey(root_, &content_, "txt5", "l34", true);
     }
@@ -186,8 +186,8 @@ public:
         widgets::setKey(root_, &content_, "txt1", "l35");
         widgets::setKey(root_, &content_, "txt2", "l36");
         widgets::setKey(root_, &content_, "txt3", "l36");
-        widgets::setKey(root_, &content_, "txt4", "l32");
-        widgets::setKey(root_, &content_, "txt5", "l32");
+        widgets::setKey(root_, &content_, "txt4", "l32", true);
+        widgets::setKey(root_, &content_, "txt5", "l32", true);
         widgets::setKey(root_, &content_, "txt6", "l38", true);
         widgets::setKey(root_, &content_, "txt7", "l39", true);
     }

@@ -3,6 +3,7 @@
 #include "shell/ui/widgets.h"
 
 #include <string>
+#include <utility>
 
 #include "runtime/stage/class_registry.h"
 #include "runtime/stage/event.h"
@@ -141,8 +142,12 @@ ToggleCaptions::ToggleCaptions() {
         stop();
         GameRoot* root = gameRootOf(*this);
         if (!root) return;
-        setCaption(*root, *this, "txt1", root->getString("l400"));
-        setCaption(*root, *this, "txt2", root->getString("l399"));
+        // Each caption's box is the knob's width where the knob rests over it, so a long word
+        // shrinks instead of peeking out from under the knob.
+        for (const auto& [name, key] : {std::pair{"txt1", "l400"}, std::pair{"txt2", "l399"}}) {
+            setCaption(*root, *this, name, root->getString(key));
+            if (rt::TextField* field = widgets::textIn(this, name)) widgets::fitLabel(*field);
+        }
     });
 }
 

@@ -8,6 +8,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <iterator>
+#include <optional>
+#include <span>
+#include <vector>
 #include <fstream>
 #include <map>
 #include <set>
@@ -269,6 +273,43 @@ TEST_F(ShippedFonts, MeasuresWithTheFacesItDrawsWith) {
     EXPECT_GT(lh, 20);
     EXPECT_LT(lh, 30);
     EXPECT_EQ(metrics.measureLine(s20, "x").height, lh);
+}
+
+}  // namespace
+}  // namespace rt::desktop
+
+namespace rt::desktop {
+namespace {
+
+// A CJK caption sets its lines as a Latin one does: the same line height (so it fits a box drawn for
+// Latin) and its baseline within a pixel of the Latin one (so it sits as high on the same button),
+// where the faces' own ascents put it 4-5 px lower at 20 px.
+TEST(FontSetLines, CjkFacesSetTheirLinesAtTheDefaultFacesHeightAndBaseline) {
+    std::string error;
+    auto fonts = FontSet::load(kFontDir, error);
+    ASSERT_TRUE(fonts) << error;
+    for (int px : {10, 12, 14, 16, 18, 20, 24, 28, 32, 40}) {
+        const FontSet::Line latin = fonts->line(Face::Sans, px);
+        for (Face cjk : {Face::JapaneseRegular, Face::JapaneseBold, Face::KoreanRegular, Face::KoreanBold}) {
+            const FontSet::Line line = fonts->line(cjk, px);
+            EXPECT_EQ(line.skip, latin.skip) << faceFileName(cjk) << " at " << px;
+            EXPECT_NEAR(line.ascent, latin.ascent, 1) << faceFileName(cjk) << " at " << px;
+        }
+    }
+}
+
+TEST(EmBox, IsReadFromTheFontsTablesAndNothingFromBytesThatAreNoFont) {
+    std::ifstream in(kFontDir + "/noto_sans_jp_regular.otf", std::ios::binary);
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::optional<EmBox> em = readEmBox(bytes);
+    ASSERT_TRUE(em);
+    EXPECT_DOUBLE_EQ(em->ascender, 0.88);
+    EXPECT_DOUBLE_EQ(em->descender, 0.12);
+    // Cut inside the table directory, or with the tables' offsets past the end.
+    EXPECT_FALSE(readEmBox(std::span(bytes).first(20)));
+    std::vector<unsigned char> truncated(bytes.begin(), bytes.begin() + 400);
+    EXPECT_FALSE(readEmBox(truncated));
+    EXPECT_FALSE(readEmBox({}));
 }
 
 }  // namespace

@@ -42,30 +42,13 @@ if [ "$status" -ne 0 ]; then
   exit 1
 fi
 
-"$python" - "$shot" "$source_dir/assets/clips/scenes.clips.json" <<'PY'
-import json, struct, sys
+"$python" - "$shot" "$source_dir/assets/clips/scenes.clips.json" "$here" <<'PY'
+import json, sys
 
-data = open(sys.argv[1], "rb").read()
-assert data[:2] == b"BM", "not a BMP"
-offset = struct.unpack_from("<I", data, 10)[0]
-width, height = struct.unpack_from("<ii", data, 18)
-bpp = struct.unpack_from("<H", data, 28)[0] // 8
-flip = height > 0
-height = abs(height)
-stride = (width * bpp + 3) & ~3
-assert (width, height) == (1136, 640), f"the stage is drawn at {width}x{height}"
+sys.path.insert(0, sys.argv[3])
+from stage_shot import hexrgb, load, near
 
-def px(x, y):
-    row = height - 1 - y if flip else y
-    i = offset + row * stride + x * bpp
-    b, g, r = data[i], data[i + 1], data[i + 2]
-    return r, g, b
-
-def hexrgb(h):
-    return tuple(int(h[i:i + 2], 16) for i in (1, 3, 5))
-
-def near(a, b, tol=10):
-    return all(abs(p - q) <= tol for p, q in zip(a, b))
+px = load(sys.argv[1])
 
 symbols = {s["name"]: s for s in json.load(open(sys.argv[2]))["symbols"]}
 faults = []

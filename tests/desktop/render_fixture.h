@@ -35,6 +35,7 @@ public:
 
     bool ready() const { return stage_ != nullptr; }
     StageRenderer& stage() { return *stage_; }
+    FontSet& fonts() { return *fonts_; }
     SDL_Renderer* renderer() { return renderer_; }
 
     void draw(const DrawList& list) {

@@ -298,5 +298,37 @@ TEST(StageRenderer, TextIsRasterisedAtTheOutputsResolution) {
     EXPECT_EQ(out.stage().texts().rasterised(), made);
 }
 
+// A text measured at its own size and drawn at another (a window scaled to 1000 px wide draws 16
+// units at 14 pixels) can rasterise wider than its laid-out width: the box must not crop that, or
+// the player id loses its last digit. Each text boxed as a field sized to it draws as far right as
+// with no box at all.
+TEST(StageRenderer, AScaledWindowDrawsATextSizedToItsBoxWhole) {
+    OffscreenStage out(1000, 563);
+    ASSERT_TRUE(out.ready());
+    TtfTextMetrics metrics(out.fonts());
+    auto rightmostInk = [&out](const DrawItem& item) {
+        SDL_SetRenderDrawColor(out.renderer(), 255, 255, 255, 255);
+        SDL_RenderClear(out.renderer());
+        DrawList list;
+        list.items.push_back(item);
+        out.draw(list);
+        for (int x = 900; x >= 0; --x)  // short of the bar at the right edge
+            if (out.count(x, 60, x + 1, 160, dark) > 0) return x;
+        return -1;
+    };
+    for (const char* text : {"USER ID: 35.78592267499955", "ID ИГРОКА: 35.78592267499955", "WWWWWWWW 0123456789"}) {
+        for (double size : {14.0, 16.0, 18.0}) {
+            const TextStyle style = textStyle("Arial", size, 0x000000);
+            const double width = metrics.measureLine(style, text).width;
+            // A field sized to its text: the text and the 2 px gutter either side.
+            DrawItem boxed = textItem(text, style, {0, 0, width + 4, 40}, Matrix::compose(20, 100, 1, 1, 0));
+            boxed.runs[0].width = width;
+            DrawItem unboxed = boxed;
+            unboxed.clip = {};
+            EXPECT_EQ(rightmostInk(boxed), rightmostInk(unboxed)) << text << " at " << size;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace rt::desktop

@@ -17,7 +17,7 @@ HeadlessHost::HeadlessHost(HeadlessOptions options, std::shared_ptr<const Librar
     s.device = &device_;
     s.links = &links_;
     s.web = &web_;
-    s.textMetrics = &metrics_;
+    s.textMetrics = options_.textMetrics ? options_.textMetrics : &metrics_;
     s.random = &random_;
     s.files = files_.get();
     s.saveFolder = kHeadlessSaveFolder;

@@ -43,6 +43,9 @@ struct HeadlessOptions {
     std::shared_ptr<FakeFileSystem> files;
     // The phone store, likewise: pass one in for a purchase that outlives a run.
     std::shared_ptr<ScriptedBilling> billing;
+    // The measure of text; none: the fixed rule. A test of the layout in the shipped fonts passes
+    // the desktop's, which must outlive the host.
+    const TextMetrics* textMetrics = nullptr;
 };
 
 // The folder of the save files on the headless disk.
