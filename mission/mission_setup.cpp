@@ -115,7 +115,7 @@ void MissionSetup::loadMission(shell::GameRoot& root) {
     resetMissionState(root);
     clearScope();
     scope_ = std::make_shared<rt::Owner>();
-    end_->calls.clear();
+    end_->begin(*this);
     hits_->popups.clear();
     step(root, 3);
     root.stop();

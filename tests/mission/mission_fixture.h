@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "mission/mission_services.h"
+#include "mission/results_clips.h"
 #include "mission/target_records.h"
 #include "runtime/stage/runtime.h"
 #include "scenes/generic_target.h"
@@ -43,11 +44,13 @@ protected:
     MissionTest() {
         shell::unregisterShellScreens();
         scenes::registerSceneClasses();
+        registerResultsClasses();
     }
     ~MissionTest() override {
         host.reset();
         rt::ClassRegistry::remove(shell::GameRoot::kSymbol);
         scenes::unregisterSceneClasses();
+        unregisterResultsClasses();
     }
 
     // The root on the safehouse, a returning player's unless asked otherwise.
