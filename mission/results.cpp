@@ -193,10 +193,14 @@ void Results::startWinScoreCount(shell::GameRoot& root) {
     addXP(root);
 }
 
+int32_t countUpStep(int32_t left) { return left > 5 ? 5 : (left >= 1 ? 1 : 0); }
+
+int32_t countDownStep(int32_t left) { return std::max(0, left - 5); }
+
 namespace {
-// One step of a count up: 5 while more than 5 are left, then 1; false when nothing is left.
+// One step of a count up; false when nothing is left.
 bool countUp(int32_t& toGive, int32_t& toShow) {
-    const int32_t n = toGive > 5 ? 5 : (toGive >= 1 ? 1 : 0);
+    const int32_t n = countUpStep(toGive);
     if (n == 0) return false;
     toGive -= n;
     toShow += n;
@@ -234,7 +238,7 @@ void Results::removeMoney(shell::GameRoot& root) {
         addHomeButton(root);
         return;
     }
-    root.moneyToGive = std::max(0, root.moneyToGive - 5);
+    root.moneyToGive = countDownStep(root.moneyToGive);
     showAmount(root, "ic_coins", root.moneyToGive);
     root.countTimeoutMoney = static_cast<uint32_t>(scope_->setTimeout(step(root, &Results::removeMoney), 10));
 }
@@ -244,7 +248,7 @@ void Results::removeXP(shell::GameRoot& root) {
         showAmount(root, "ic_xp", 0);
         return;
     }
-    root.xpToGive = std::max(0, root.xpToGive - 5);
+    root.xpToGive = countDownStep(root.xpToGive);
     showAmount(root, "ic_xp", root.xpToGive);
     root.countTimeoutXP = static_cast<uint32_t>(scope_->setTimeout(step(root, &Results::removeXP), 10));
 }

@@ -19,6 +19,10 @@ class GameRoot;
 
 namespace mission {
 
+// The reward counts' steps: up by 5 while more than 5 are left, then by 1 (0: done); down by 5 to 0.
+int32_t countUpStep(int32_t left);
+int32_t countDownStep(int32_t left);
+
 class Results {
 public:
     Results();

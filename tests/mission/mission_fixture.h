@@ -39,6 +39,20 @@ struct TraceSetup : MissionSetup {
     void fire(shell::GameRoot&) override { ++fired; }
 };
 
+// A probe root that counts its saves.
+class MissionRoot : public ProbeRoot {
+public:
+    MissionRoot(shell::testing::Recorder& rec, ProbeOptions options, int& saves)
+        : ProbeRoot(rec, options), saves_(saves) {}
+    bool saveGame() override {
+        ++saves_;
+        return ProbeRoot::saveGame();
+    }
+
+private:
+    int& saves_;
+};
+
 class MissionTest : public ::testing::Test {
 protected:
     MissionTest() {
@@ -56,7 +70,7 @@ protected:
     // The root on the safehouse, a returning player's unless asked otherwise.
     ProbeRoot& start(ProbeOptions options = {}, rt::HeadlessOptions hostOptions = {}) {
         rt::ClassRegistry::add(shell::GameRoot::kSymbol, [this, options] {
-            auto root = std::make_shared<ProbeRoot>(rec, options);
+            auto root = std::make_shared<MissionRoot>(rec, options, saves);
             root->setNeighbours({services, hub, store, events, story});
             return root;
         });
@@ -101,6 +115,7 @@ protected:
     void ms(double n) { host->tick(static_cast<int>(n / rt::Runtime::kTickMs)); }
     rt::Random& random() { return host->runtime().random(); }
 
+    int saves = 0;
     shell::testing::DiagCapture diag;
     shell::testing::Recorder rec;
     std::shared_ptr<TraceSetup> setup = std::make_shared<TraceSetup>();
