@@ -66,6 +66,7 @@ void Results::resultsScreen(shell::GameRoot& root) {
     bonus_.begin();
 
     root.score_ui = 0;
+    if (auto* total = dynamic_cast<rt::TextField*>(root.getChildByName("score_txt"))) total->setText("0");
     root.scoreUI_mc_array = std::make_shared<std::vector<std::shared_ptr<rt::Clip>>>();
     root.bonusPending = 0;
 
