@@ -17,6 +17,7 @@
 #include "backends/headless/host/launched_script.h"
 #include "mission/mission_services.h"
 #include "mission/scope.h"
+#include "mission/results_clips.h"
 #include "scenes/scene_classes.h"
 #include "scenes/scene_steps.h"
 #include "runtime/services/screen_size.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
     // Static registration would be dropped by the linker, so the game's classes are bound here.
     scenes::registerSceneClasses();
     mission::registerScopeClasses();
+    mission::registerResultsClasses();
     shell::Neighbours neighbours;
     neighbours.sniping = std::make_shared<mission::MissionServices>(scenes::sceneCatalogue());
     shell::registerClasses(neighbours);

@@ -1,6 +1,7 @@
 // The sniping neighbour's calls handed to the set-up.
 #include "mission/mission_services.h"
 
+#include "mission/mission_score.h"
 #include "shell/game_root.h"
 
 namespace mission {
@@ -14,15 +15,23 @@ void MissionServices::titleCard(shell::GameRoot& root) { setup_->titleCard(root)
 
 void MissionServices::setUI(shell::GameRoot& root) { setup_->setUI(root); }
 
-void MissionServices::cleanUpMission_total(shell::GameRoot& root) {
-    setup_->firing().cleanUpControls(root);
-    HitTest::removehitpopups(root);
-    setup_->clearScope();
-    root.clearAllIntervals();
-}
+void MissionServices::cleanUpMission_total(shell::GameRoot& root) { setup_->end().cleanUpMission_total(root); }
 
 bool MissionServices::hasMissionScene(shell::GameRoot&, const std::string& label) {
     return scenes_ && scenes_->hasMissionScene(label);
 }
+
+}  // namespace mission
+
+namespace mission {
+
+void MissionServices::resultsScreen(shell::GameRoot& root) { results_.resultsScreen(root); }
+void MissionServices::giveWinnings(shell::GameRoot& root) { results_.giveWinnings(root); }
+void MissionServices::givePenalties(shell::GameRoot& root) { results_.givePenalties(root); }
+void MissionServices::doubleRewards(shell::GameRoot& root) { results_.bonus().doubleRewards(root); }
+void MissionServices::calcMissionScore(shell::GameRoot& root) { mission::calcMissionScore(root, results_.scope()); }
+void MissionServices::addHomeButton(shell::GameRoot& root) { results_.addHomeButton(root); }
+void MissionServices::replayMission(shell::GameRoot& root) { results_.replayMission(root); }
+void MissionServices::cleanUpResultScreen(shell::GameRoot& root) { results_.cleanUpResultScreen(root); }
 
 }  // namespace mission

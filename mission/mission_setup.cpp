@@ -116,7 +116,7 @@ void MissionSetup::loadMission(shell::GameRoot& root) {
     step(root, 2);
     resetMissionState(root);
     newScope();
-    end_->calls.clear();
+    end_->begin(*this);
     hits_->popups.clear();
     step(root, 3);
     root.stop();

@@ -78,11 +78,12 @@ public:
 
     rt::Rect zoomDragRectangle{-95, -312, 0, 160};
     bool held() const { return held_; }
+    // Lets go of the handle and stops the per-frame zoom (the mission's clean-up, a drag's end).
+    void release();
 
 private:
     void firstFrame();
     void grab(int touchId);
-    void release();
     void zoomBG();
 
     bool held_ = false;

@@ -10,6 +10,7 @@
 
 #include "mission/mission_services.h"
 #include "mission/scope.h"
+#include "mission/results_clips.h"
 #include "mission/target_records.h"
 #include "runtime/stage/runtime.h"
 #include "scenes/generic_target.h"
@@ -39,24 +40,40 @@ struct TraceSetup : MissionSetup {
     void fire(shell::GameRoot&) override { ++fired; }
 };
 
+// A probe root that counts its saves.
+class MissionRoot : public ProbeRoot {
+public:
+    MissionRoot(shell::testing::Recorder& rec, ProbeOptions options, int& saves)
+        : ProbeRoot(rec, options), saves_(saves) {}
+    bool saveGame() override {
+        ++saves_;
+        return ProbeRoot::saveGame();
+    }
+
+private:
+    int& saves_;
+};
+
 class MissionTest : public ::testing::Test {
 protected:
     MissionTest() {
         shell::unregisterShellScreens();
         scenes::registerSceneClasses();
         registerScopeClasses();
+        registerResultsClasses();
     }
     ~MissionTest() override {
         host.reset();
         rt::ClassRegistry::remove(shell::GameRoot::kSymbol);
         scenes::unregisterSceneClasses();
         unregisterScopeClasses();
+        unregisterResultsClasses();
     }
 
     // The root on the safehouse, a returning player's unless asked otherwise.
     ProbeRoot& start(ProbeOptions options = {}, rt::HeadlessOptions hostOptions = {}) {
         rt::ClassRegistry::add(shell::GameRoot::kSymbol, [this, options] {
-            auto root = std::make_shared<ProbeRoot>(rec, options);
+            auto root = std::make_shared<MissionRoot>(rec, options, saves);
             root->setNeighbours({services, hub, store, events, story});
             return root;
         });
@@ -101,6 +118,7 @@ protected:
     void ms(double n) { host->tick(static_cast<int>(n / rt::Runtime::kTickMs)); }
     rt::Random& random() { return host->runtime().random(); }
 
+    int saves = 0;
     shell::testing::DiagCapture diag;
     shell::testing::Recorder rec;
     std::shared_ptr<TraceSetup> setup = std::make_shared<TraceSetup>();
