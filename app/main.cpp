@@ -1,7 +1,8 @@
 // The game's entry point: the window, or with `--headless` the scenario runner on the virtual
 // clock, with the game's own lines (app/commands/game_lines.h: root fields: field NAME, fields, values
-// NAME..., set NAME JSON; the start-up halt: halt, resume LABEL; popup, mission D N, hosts, stored
-// ...; the fake phone store: billing ..., buy ID, restore). Exit codes: backends/desktop/host_options.h.
+// NAME..., set NAME JSON, until NAME JSON [MAX]; the start-up halt: halt, resume LABEL; popup, mission D N, hosts, stored
+// ...; the fake phone store: billing ..., buy ID, restore; app/commands/mission_commands.h: aim, shoot).
+// Exit codes: backends/desktop/host_options.h.
 #include <cstdio>
 #include <cstring>
 #include <fstream>

@@ -4,9 +4,11 @@
 
 #include "backends/headless/host/headless_host.h"
 #include "app/commands/billing_commands.h"
+#include "app/commands/mission_commands.h"
 #include "app/commands/root_field_commands.h"
 
 void addGameLines(rt::ScriptRunner& runner) {
     shell::addRootFieldCommands(runner);
     shell::addBillingCommands(runner);
+    app::addMissionCommands(runner);
 }

@@ -189,6 +189,27 @@ void hostsLine(GameRoot& root, const std::vector<std::string>& words) {
     root.serverHosts.time = words[2] == "-" ? "" : words[2];
 }
 
+UntilGoal untilGoal(const RootState& root, const std::vector<std::string>& words) {
+    if (words.size() != 3 && words.size() != 4) throw std::runtime_error("usage: until NAME JSON [MAX]");
+    UntilGoal goal{words[1], FieldJson::parse(words[2], nullptr, false)};
+    if (goal.value.is_discarded()) throw std::runtime_error("not a JSON value: " + words[2]);
+    read(root, goal.name);  // an unknown name is a bad line before the clock runs
+    if (words.size() == 4) {
+        const double ms = rt::toNumber(words[3]);
+        if (!(ms >= 0 && ms <= 1e9) || ms != std::floor(ms)) throw std::runtime_error("not a count: " + words[3]);
+        goal.maxMs = static_cast<long>(ms);
+    }
+    return goal;
+}
+
+bool untilReached(const RootState& root, const UntilGoal& goal) {
+    return fieldValueToJson(read(root, goal.name)) == goal.value;
+}
+
+FieldJson untilLine(const RootState& root, const UntilGoal& goal, bool reached, long ms) {
+    return FieldJson{{"until", goal.name}, {"value", fieldValueToJson(read(root, goal.name))}, {"reached", reached}, {"ms", ms}};
+}
+
 namespace {
 rt::SaveFile storeOn(const rt::Services& services) {
     if (!services.files) throw std::runtime_error("this run has no disk to save on");

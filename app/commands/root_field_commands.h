@@ -13,6 +13,8 @@
 //   stored set KEY JSON | stored remove KEY
 //                    what the next launch finds in the save store, done at the next `restart`
 //   stored get KEY   prints {"stored": KEY, "value": ...} as the disk holds it now (null: none)
+//   until NAME JSON [MAX]  runs the clock until the field equals the value, at most MAX ms (60000),
+//                    then prints {"until": NAME, "value": ..., "reached": flag, "ms": time run}
 // Values print as JSON; a real that is not a number prints as the text "NaN" (or "Infinity"). An
 // unknown name, a value of the wrong kind or an object field is a bad line.
 #pragma once
@@ -46,6 +48,16 @@ FieldJson popupLine(GameRoot& root, const std::vector<std::string>& words);
 FieldJson gotoLine(GameRoot& root, const std::vector<std::string>& words);
 FieldJson missionLine(const RootState& root, const std::vector<std::string>& words);
 void hostsLine(GameRoot& root, const std::vector<std::string>& words);
+// The field's value against the JSON text (numbers by value, 1 equals 1.0); throws on an unknown
+// name or a text that is not JSON.
+struct UntilGoal {
+    std::string name;
+    FieldJson value;
+    long maxMs = 60000;
+};
+UntilGoal untilGoal(const RootState& root, const std::vector<std::string>& words);
+bool untilReached(const RootState& root, const UntilGoal& goal);
+FieldJson untilLine(const RootState& root, const UntilGoal& goal, bool reached, long ms);
 
 // The changes a script makes to the save store for the next launch, in the order given.
 class StoredEdits {
@@ -100,6 +112,17 @@ void addRootFieldCommands(Runner& runner) {
     });
     runner.addCommand("goto", [gameRoot](Runner& r, const std::vector<std::string>& w, const std::string&) {
         r.emit(gotoLine(gameRoot(r), w));
+    });
+    runner.addCommand("until", [gameRoot](Runner& r, const std::vector<std::string>& w, const std::string&) {
+        const UntilGoal goal = untilGoal(gameRoot(r), w);
+        long ms = 0;
+        bool reached = untilReached(gameRoot(r), goal);
+        // The root is looked up after each tick: a tick may end the game it stood for.
+        for (; !reached && ms < goal.maxMs; ms += rt::Runtime::kTickMs) {
+            r.host().tick();
+            reached = untilReached(gameRoot(r), goal);
+        }
+        r.emit(untilLine(gameRoot(r), goal, reached, ms));
     });
     runner.addCommand("hosts", [gameRoot](Runner& r, const std::vector<std::string>& w, const std::string&) {
         hostsLine(gameRoot(r), w);

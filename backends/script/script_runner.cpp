@@ -183,6 +183,18 @@ void ScriptRunner::addCommands() {
         r.host().runtime().postTask([text = rest] { throw ScriptError(text); });
         r.host().tick();
     });
+    addCommand("draws", [](ScriptRunner& r, auto& w, auto&) {
+        if (w.size() < 2) throw LineError("draws takes one or more draws, each from 0 up to 1");
+        if (!r.host().runtime().services().random) throw LineError("draws: this run has no random source");
+        // Every word is checked before the first is queued, so a bad line forces nothing.
+        std::vector<double> draws;
+        for (size_t i = 1; i < w.size(); ++i) {
+            const double d = number(w[i]);
+            if (!(d >= 0 && d < 1)) throw LineError("a draw lies from 0 up to 1: " + w[i]);
+            draws.push_back(d);
+        }
+        for (double d : draws) r.host().runtime().random().force(d);
+    });
     addCommand("logged", [lines = diagLines_](ScriptRunner& r, auto& w, const std::string& rest) {
         if (w.size() < 2) throw LineError("logged takes the text to look for");
         int n = 0;

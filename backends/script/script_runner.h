@@ -12,6 +12,8 @@
 //   visible PATH...     {"visible": {PATH: flag}}, each object's own visibility
 //   throw TEXT          an error that nothing catches, raised in the next tick's host events
 //   logged TEXT         how many diagnostic lines of this run so far hold TEXT
+//   draws R...          the next draws of the game's random source return these, in order (each
+//                       from 0 up to 1); prints nothing
 //
 // Lines of one host only, refused on the other with "line N: WORD needs the headless host" or
 // "... needs the window":

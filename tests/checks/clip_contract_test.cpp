@@ -48,6 +48,7 @@ const std::map<std::string, std::vector<std::string>>& contract() {
         {"energy_bar", {"playerBar"}},
         {"expl", {"GameRoot"}},
         {"fadeout_mc", {"GameRoot"}},
+        {"fire_btn", {"GameRoot"}},
         {"flash_fx", {"GameRoot"}},
         {"genericPopup1", {"GameRoot"}},
         {"goHome_btn", {"GameRoot"}},

@@ -137,5 +137,28 @@ TEST(ScriptRunner, LinesOnTheFakesAreRefusedOnAHostWithout) {
     EXPECT_EQ(runner.run(script, out), 0);
 }
 
+// The forced draws come out first, in order; a line with one bad draw forces none of them.
+TEST(ScriptRunner, DrawsForceTheNextRandomDraws) {
+    auto lib = Library::loadText(kLibrary, "test.clips.json");
+    HeadlessHost host(HeadlessOptions{}, lib.library);
+    host.start("Root");
+    std::ostringstream out, err;
+    ScriptRunner runner(host, out);
+    std::istringstream good("draws 0.3 0 0.999\n");
+    EXPECT_EQ(runner.run(good, err), 0) << err.str();
+    EXPECT_EQ(out.str(), "");
+    Random& random = host.runtime().random();
+    EXPECT_EQ(random.next(), 0.3);
+    EXPECT_EQ(random.next(), 0.0);
+    EXPECT_EQ(random.next(), 0.999);
+    for (const char* line : {"draws\n", "draws 0.5 1\n", "draws -0.1\n", "draws 0.5 half\n", "draws nan\n"}) {
+        err.str("");
+        std::istringstream bad(line);
+        EXPECT_EQ(runner.run(bad, err), ScriptRunner::kExitBadLine) << line;
+        EXPECT_EQ(err.str().rfind("line 1: ", 0), 0u) << line << err.str();
+        EXPECT_EQ(random.forcedLeft(), 0u) << line;
+    }
+}
+
 }  // namespace
 }  // namespace rt
