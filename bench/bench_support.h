@@ -29,6 +29,14 @@ private:
     std::chrono::steady_clock::time_point start_;
 };
 
+// For loops that time only part of each iteration (the rest paused): the time measured, per
+// iteration, as a percentage of the 20 ms frame.
+inline void frameShare(benchmark::State& state, std::chrono::steady_clock::duration spent) {
+    if (state.iterations() == 0) return;
+    const double seconds = std::chrono::duration<double>(spent).count();
+    state.counters["frame_pct"] = 100 * seconds / static_cast<double>(state.iterations()) / 0.020;
+}
+
 }  // namespace halvane_bench
 
 // BENCHMARK_MAIN, with the diagnostic log silenced: a save's "no save yet" line between the rows of

@@ -65,12 +65,6 @@ struct Game {
     shell::GameRoot* root = nullptr;
 };
 
-void frameShare(benchmark::State& state, Clock::duration spent) {
-    if (state.iterations() == 0) return;
-    const double seconds = std::chrono::duration<double>(spent).count();
-    state.counters["frame_pct"] = 100 * seconds / static_cast<double>(state.iterations()) / 0.020;
-}
-
 void BM_TickThatEntersResults(benchmark::State& state) {
     Game game;
     Clock::duration spent{};
@@ -88,7 +82,7 @@ void BM_TickThatEntersResults(benchmark::State& state) {
         if (game.root->currentScene().name != "Results") state.SkipWithError("no results");
         state.ResumeTiming();
     }
-    frameShare(state, spent);
+    halvane_bench::frameShare(state, spent);
 }
 BENCHMARK(BM_TickThatEntersResults);
 
@@ -106,7 +100,7 @@ void BM_CountingTick(benchmark::State& state) {
         game.host->tick();
         spent += Clock::now() - t0;
     }
-    frameShare(state, spent);
+    halvane_bench::frameShare(state, spent);
 }
 BENCHMARK(BM_CountingTick);
 
