@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
 # The mission's window check: the real window under a virtual X server plays a script that starts
-# the game, enters the test scene and takes a screenshot; the picture must show the street over the
-# scope's opening, each person's head in it where the scene and the camera put it (within 2 px), and the target in hat 17's
-# and face 5's colours, read from the clip data.
+# the game, enters the test scene and takes three screenshots:
+#   1. at the start: the street over the scope's opening, each person's head in it where the scene
+#      and the camera put it (within 2 px), the target in hat 17's and face 5's colours (clip data);
+#   2. the zoom handle moved down and the camera aimed at T1's head (`aim`): the head's colour lies
+#      within 2 px of the stage centre, at the zoom the slider gave, and the reticle of "The
+#      Huntsman" (the first rifle) is centred there;
+#   3. after the shot has won the contract (`shoot`, `until`): on "Results", the title, the coin
+#      and the XP star with their amounts, and the score rows show as text pixels in their boxes.
 #   usage: tests/desktop/mission_shot.sh APP WORKDIR     (APP takes --script FILE)
 # Exit 77 (skipped) when there is no xvfb-run.
 set -euo pipefail
@@ -18,6 +23,8 @@ python=/usr/bin/python3
 rm -rf "$work"
 mkdir -p "$work"
 shot="$work/mission.bmp"
+aimed="$work/aimed.bmp"
+results="$work/results.bmp"
 cat >"$work/mission.script" <<SCRIPT
 frames 60
 click root.genericPopup1.genericPopupContent.done_btn
@@ -26,9 +33,32 @@ click root.genericPopup1.genericPopupContent.confirm_btn
 frames 20
 set missionLabel "test_mission"
 set missionDistance 0
+set missionWind 0
+set coinsReward 100
+set XPReward 50
 goto Missions loadMission
 frames 2
 screenshot $shot
+print root.zoom_holder.zoomDrag_btn
+press 1015 158
+move 1015 238
+release 1015 238
+values scaleValue
+aim root.scene_holder.mission_holder.T1.s.s2.head.h
+frames 2
+values scaleValue scopeID
+screenshot $aimed
+shoot
+until missionResult "success"
+ms 4500
+at
+print root.missionResult_mc.anim.txt1
+print root.ic_coins
+print root.ic_coins.txt
+print root.ic_xp
+print root.ic_xp.txt
+print root.scoreTypes_holder
+screenshot $results
 SCRIPT
 
 status=0
@@ -42,13 +72,14 @@ if [ "$status" -ne 0 ]; then
   exit 1
 fi
 
-"$python" - "$shot" "$source_dir/assets/clips/scenes.clips.json" "$here" <<'PY'
+"$python" - "$shot" "$source_dir/assets/clips/scenes.clips.json" "$here" "$aimed" "$results" "$work/out.txt" <<'PY'
 import json, sys
 
 sys.path.insert(0, sys.argv[3])
 from stage_shot import hexrgb, load, near
 
 px = load(sys.argv[1])
+printed = [json.loads(line) for line in open(sys.argv[6]) if line.startswith("{")]
 
 symbols = {s["name"]: s for s in json.load(open(sys.argv[2]))["symbols"]}
 faults = []
@@ -97,8 +128,92 @@ for symbol, frame in (("target_hats", 17), ("target_face", 5)):
     if not any(near(g, hexrgb(s["fill"]), 12) for g in got):
         faults.append(f"T1's {symbol} {frame}: {got} at ({x}, {y}), want {s['fill']}")
 
+# 2. Aimed at T1's head with the handle moved: the zoom is the slider's, the head sits on the centre.
+px = load(sys.argv[4])
+zooms = [p["values"]["scaleValue"] for p in printed if "values" in p and "scaleValue" in p["values"]]
+aim = next((p["aim"] for p in printed if "aim" in p), None)
+scope = next((p["values"]["scopeID"] for p in printed if "values" in p and "scopeID" in p["values"]), None)
+if len(zooms) != 2 or not zooms[0] < ZOOM - 0.1 or zooms[1] != zooms[0]:
+    faults.append(f"the handle's move did not zoom in: {zooms} (resting {ZOOM})")
+# The idle pose bobs the head a fraction of a point about (0, -107.5).
+if aim is None or abs(aim["x"]) > 0.01 or abs(aim["y"] + 107.5) > 1:
+    faults.append(f"aimed at {aim}, not T1's head at (0, -107.5)")
+if scope != "The Huntsman":
+    faults.append(f"the rifle's scope is {scope}")
+if zooms:
+    zoom = zooms[-1]
+    r = 11 / zoom  # the head's radius on the screen
+    pts = [(x, y) for y in range(int(320 - r - 3), int(320 + r + 3)) for x in range(int(568 - r - 3), int(568 + r + 3))
+           if near(px(x, y), SKIN, 14)]
+    if not pts:
+        faults.append(f"aimed: no head colour around the centre (radius {r:.1f})")
+    else:
+        mx = (min(p[0] for p in pts) + max(p[0] for p in pts) + 1) / 2
+        my = max(p[1] for p in pts) + 1 - r
+        if abs(mx - 568) > 2 or abs(my - 320) > 2:
+            faults.append(f"aimed: T1's head at ({mx}, {my}), not within 2 px of (568, 320)")
+    # The Huntsman's hairs: 2 px lines of #101010 through the centre, seen here above and below
+    # the head and left and right of it, inside the opening.
+    HAIR = hexrgb("#101010")
+    def hair_centre(points):
+        dark = [v for v, colour in points if near(colour, HAIR, 14)]
+        return (min(dark) + max(dark) + 1) / 2 if dark else None
+    for d in (int(r) + 12, 60, 100):
+        for sign in (-1, 1):
+            cx = hair_centre([(x, px(x, 320 + sign * d)) for x in range(556, 581)])
+            cy = hair_centre([(y, px(568 + sign * d, y)) for y in range(308, 333)])
+            if cx is None or abs(cx - 568) > 1 or cy is None or abs(cy - 320) > 1:
+                faults.append(f"the reticle's hairs at {d} px: upright at {cx}, level at {cy}, not on (568, 320)")
+
+# 3. The results of the won contract: every text drawn in its box, the icons beside their amounts.
+px = load(sys.argv[5])
+objects = {p["object"]["name"]: p["object"] for p in printed if "object" in p}
+at = [p["at"] for p in printed if "at" in p]
+if not at or at[-1]["scene"] != "Results":
+    faults.append(f"the shot did not reach the results: {at}")
+
+def light(box):
+    """Pixels of the box bright enough for text over the dark boards (rows of 0 fade to half)."""
+    x0, y0 = int(box["x"]), int(box["y"])
+    return sum(1 for y in range(y0, y0 + int(box["height"])) for x in range(x0, x0 + int(box["width"]))
+               if max(px(x, y)) >= 100)
+
+def ink(box, colour, tol=40):
+    x0, y0 = int(box["x"]), int(box["y"])
+    return sum(1 for y in range(y0, y0 + int(box["height"])) for x in range(x0, x0 + int(box["width"]))
+               if 0 <= x < 1136 and 0 <= y < 640 and near(px(x, y), hexrgb(colour), tol))
+
+def text_box(name):
+    o = objects.get(name)
+    return o["bounds"] if o else None
+
+title = text_box("txt1")
+if title is None or ink(title, "#f2c14e") < 200:
+    faults.append(f"the title's gold letters are missing in {title}")
+for icon, colours in (("ic_coins", ("#f2c14e", "#d9a62c")), ("ic_xp", ("#5ab0ff", "#2f7fd1"))):
+    o = objects.get(icon)
+    if o is None:
+        faults.append(f"no {icon}")
+        continue
+    face = {"x": o["x"] - 20, "y": o["y"] - 20, "width": 40, "height": 40}
+    if sum(ink(face, c, 16) for c in colours) < 300:
+        faults.append(f"{icon}: no icon drawn at ({o['x']}, {o['y']})")
+    amount = {"x": o["x"] + 42, "y": o["y"] - 20, "width": 200, "height": 40}
+    if ink(amount, "#ffffff", 30) < 40:
+        faults.append(f"{icon}: no amount beside the icon")
+texts = {p["object"]["text"] for p in printed if p.get("object", {}).get("kind") == "text"}
+if not {"100", "50"} <= texts:
+    faults.append(f"the amounts read {texts}, not 100 and 50")
+# Rows at (74, 197 + 30 x row): the row's name, its count and its score in their colours.
+for row in range(7):
+    y = 197 + 30 * row
+    for x, width, what in ((74, 330, "name"), (408, 74, "count"), (486, 100, "score")):
+        if light({"x": x, "y": y, "width": width, "height": 24}) < 15:
+            faults.append(f"score row {row + 1}: no {what} in its box at ({x}, {y})")
+
 if faults:
     print("mission_shot: " + "; ".join(faults))
     sys.exit(1)
-print("mission_shot: street through the scope, three heads and the target's looks as drawn")
+print("mission_shot: street through the scope, three heads and the target's looks as drawn; "
+      "aimed and zoomed, T1's head and the reticle on the centre; the results' title, icons, amounts and rows drawn")
 PY
