@@ -16,13 +16,8 @@
 #include "app/script_file.h"
 #include "backends/desktop/host_options.h"
 #include "backends/headless/host/launched_script.h"
-#include "mission/mission_services.h"
-#include "mission/scope.h"
-#include "mission/results_clips.h"
-#include "scenes/scene_classes.h"
-#include "scenes/scene_steps.h"
 #include "runtime/services/screen_size.h"
-#include "shell/classes/register_classes.h"
+#include "shell/classes/game_classes.h"
 #include "shell/game_root.h"
 #include "shell/services/build_settings.h"
 #if HALVANE_DEVELOPER_BUILD
@@ -52,12 +47,7 @@ int usage(const char* why) {
 
 int main(int argc, char** argv) {
     // Static registration would be dropped by the linker, so the game's classes are bound here.
-    scenes::registerSceneClasses();
-    mission::registerScopeClasses();
-    mission::registerResultsClasses();
-    shell::Neighbours neighbours;
-    neighbours.sniping = std::make_shared<mission::MissionServices>(scenes::sceneCatalogue());
-    shell::registerClasses(neighbours);
+    shell::registerGameClasses();
 #if HALVANE_DEVELOPER_BUILD
     shell::registerDebugMenu();
 #endif

@@ -13,14 +13,10 @@
 
 #include "app/commands/root_field_commands.h"
 #include "backends/headless/host/headless_host.h"
-#include "mission/mission_services.h"
-#include "mission/results_clips.h"
 #include "mission/scene_side.h"
 #include "mission/scope.h"
 #include "runtime/stage/class_registry.h"
-#include "scenes/scene_classes.h"
-#include "scenes/scene_steps.h"
-#include "shell/classes/register_classes.h"
+#include "shell/classes/game_classes.h"
 #include "shell/game_root.h"
 #include "tests/shell/game_root_fixture.h"
 
@@ -36,12 +32,7 @@ constexpr const char* kToTheMission =
 class MissionCommandsTest : public ::testing::TestWithParam<const char*> {
 protected:
     MissionCommandsTest() {
-        scenes::registerSceneClasses();
-        mission::registerScopeClasses();
-        mission::registerResultsClasses();
-        shell::Neighbours n;
-        n.sniping = std::make_shared<mission::MissionServices>(scenes::sceneCatalogue());
-        shell::registerClasses(n);
+        shell::registerGameClasses();
         rt::HeadlessOptions o;
         o.manufacturer = GetParam();
         host = std::make_unique<rt::HeadlessHost>(o, shell::testing::gameLibrary());
@@ -54,9 +45,7 @@ protected:
         runner.reset();
         host.reset();
         rt::ClassRegistry::remove(shell::GameRoot::kSymbol);
-        mission::unregisterResultsClasses();
-        mission::unregisterScopeClasses();
-        scenes::unregisterSceneClasses();
+        shell::unregisterGameClasses();
     }
 
     // The lines printed, each parsed; the run's status.
