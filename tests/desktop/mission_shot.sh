@@ -207,7 +207,7 @@ if not {"100", "50"} <= texts:
 # Rows at (74, 197 + 30 x row): the row's name, its count and its score in their colours.
 for row in range(7):
     y = 197 + 30 * row
-    for x, width, what in ((74, 330, "name"), (408, 74, "count"), (486, 100, "score")):
+    for x, width, what in ((74, 344, "name"), (422, 60, "count"), (486, 100, "score")):
         if light({"x": x, "y": y, "width": width, "height": 24}) < 15:
             faults.append(f"score row {row + 1}: no {what} in its box at ({x}, {y})")
 

@@ -17,7 +17,7 @@
 #include "runtime/library/library.h"
 #include "runtime/stage/container.h"
 #include "runtime/stage/text_field.h"
-#include "shell/classes/register_classes.h"
+#include "shell/classes/game_classes.h"
 #include "shell/game_root.h"
 #include "shell/popup_holder.h"
 #include "tests/desktop/text_fit/text_fit.h"
@@ -78,7 +78,9 @@ void addFitLines(ScriptRunner& runner, const std::string& language, std::vector<
 
 class TextFitTest : public testing::TestWithParam<const char*> {
 protected:
-    void SetUp() override { shell::registerClasses(); }
+    // The game as the app binds it, missions and their results included.
+    void SetUp() override { shell::registerGameClasses(); }
+    void TearDown() override { shell::unregisterGameClasses(); }
 };
 
 TEST_P(TextFitTest, EveryTextOfEveryBuiltScreenLiesInsideItsBox) {
