@@ -19,8 +19,14 @@ bool tooSlow(const std::string& script) {
     std::istringstream in(script);
     for (std::string line; std::getline(in, line);) {
         std::istringstream words(line);
-        std::string command, count;
+        std::string command, count, value, most;
         words >> command >> count;
+        if (command == "until") {
+            // The wait is its third word, 60000 ms when left out.
+            words >> value >> most;
+            count = most.empty() ? "60000" : most;
+            command = "ms";
+        }
         if (command != "frames" && command != "ms") continue;
         const double n = std::strtod(count.c_str(), nullptr);
         if (!(std::fabs(n) <= (command == "ms" ? 4000 : 200))) return true;
