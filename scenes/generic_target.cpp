@@ -35,20 +35,6 @@ void dress(rt::Clip* set, const std::string& id, std::string_view what) {
 
 }  // namespace
 
-int lookFrame(const rt::Clip& set, std::string_view id) {
-    if (set.hasLabel(id)) {
-        // A jump by label finds the frame; read it through the symbol's table.
-        if (const auto* def = set.symbol()) {
-            auto it = def->labels.find(id);
-            if (it != def->labels.end()) return it->second;
-        }
-    }
-    int n = 0;
-    auto [end, ec] = std::from_chars(id.data(), id.data() + id.size(), n);
-    if (ec == std::errc() && end == id.data() + id.size() && n >= 1 && n <= set.totalFrames()) return n;
-    return 1;
-}
-
 GenericTarget::GenericTarget() {
     setFrameScript(1, [this] { setDefaults(); });
     setFrameScript(2, [this] {
