@@ -3,6 +3,7 @@
 // metal-sheet run, and a missing prop (D23).
 #include <gtest/gtest.h>
 
+#include "scenes/decorations.h"
 #include "tests/scenes/characters/character_fixture.h"
 
 namespace scenes::testing {
@@ -230,6 +231,61 @@ TEST_F(Chains, TheBattersAccidentFiresSevenBallsTheLastAtFrame242) {
     EXPECT_EQ(starts, 7);
     EXPECT_EQ(last, 242);
     EXPECT_TRUE(record("T1").isDead2);
+}
+
+}  // namespace
+}  // namespace scenes::testing
+
+namespace scenes::testing {
+namespace {
+
+TEST_F(Chains, ARepairmanWhoseHeadIsBehindTheWingCannotBeHitInTheHead) {
+    enterWith([](MissionHolder& h) {
+        // The hub 100 above his head: the wing sweeps over it on the way down. The turbine stands
+        // before him, as his idle looks for it on its first frame.
+        if (rt::Clip* turbine = addProp(h, "target_turbine_holder", "turbine_holder")) turbine->setY(93);
+        h.placeNoGenTarget("T1", "target_engineerturbine_all", 0, 0, 0.5, -1);
+    });
+    // The handler runs before the frame's timelines move on, so it acts on the picture as it stood.
+    int shielded = 0, open = 0;
+    for (int f = 0; f < 150; ++f) {
+        auto* head = clip("T1.s")->getChildByName("head");
+        const bool behind = clip("turbine_holder")->getChildByName("turbine_wing_h")->hitTestObject(*head);
+        const rt::Point was{head->x(), head->y()};
+        ms(20);
+        auto* h = clip("T1.s")->getChildByName("h");
+        if (behind) {
+            ++shielded;
+            EXPECT_EQ(h->x(), 2000);
+            EXPECT_EQ(h->y(), 1000);
+        } else {
+            ++open;
+            EXPECT_EQ(h->x(), was.x);
+            EXPECT_EQ(h->y(), was.y);
+        }
+    }
+    EXPECT_GT(shielded, 0);
+    EXPECT_GT(open, 0);
+}
+
+TEST_F(Chains, TheOfficeWorkerRegistersOnlyAsTheFirstOfHisScene) {
+    enterWith([](MissionHolder& h) {
+        h.placeNoGenTarget("T1", "target_officeworker_all", 0, 0, 0.5, -1);
+        h.placeNoGenTarget("T2", "target_officeworker_all", 100, 0, 0.5, -1);
+    });
+    EXPECT_EQ(names(), std::vector<std::string>{"T1"});
+    startle();
+    ms(3120);
+    EXPECT_EQ(label("T1"), "idle");
+    EXPECT_EQ(names(), std::vector<std::string>{"T1"});
+}
+
+TEST_F(Chains, TheForegroundStripAsksForItsBitmapCache) {
+    enterWith([](MissionHolder& h) { addProp(h, "FG_line", "fg"); });
+    auto* strip = dynamic_cast<FgLine*>(clip("fg"));
+    ASSERT_TRUE(strip);
+    EXPECT_TRUE(strip->cacheAsBitmap);
+    EXPECT_TRUE(strip->identityCacheMatrix);
 }
 
 }  // namespace
