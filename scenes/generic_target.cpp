@@ -1,12 +1,11 @@
 // The generic person's frames, poses and dressing.
 #include "scenes/generic_target.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "runtime/core/errors.h"
 #include "runtime/stage/runtime.h"
-#include "shell/services/build_settings.h"
+#include "scenes/characters/looks.h"
 
 namespace scenes {
 
@@ -24,13 +23,6 @@ rt::Clip* childClip(const rt::Clip* parent, std::string_view name) {
     if (!parent) return nullptr;
     auto* o = parent->getChildByName(name);
     return o ? o->asClip() : nullptr;
-}
-
-void dress(rt::Clip* set, const std::string& id, std::string_view what) {
-    if (!set) return;
-    set->gotoAndStop(lookFrame(*set, id));
-    if (shell::build::kDevMode && lookFrame(*set, id) == 1 && set->currentFrameLabel() != id)
-        rt::DiagLog::write("appearanceUpdate: " + std::string(what) + " \"" + id + "\" names no frame");
 }
 
 }  // namespace
@@ -113,8 +105,8 @@ void GenericTarget::showDeathPose(int32_t& variants, double& lastDraw) {
 void GenericTarget::appearanceUpdate() {
     rt::Clip* pose = poseClip();
     if (!pose) return;
-    dress(childClip(pose, "face"), faceID, "face");
-    dress(childClip(pose, "hat"), hatID, "hat");
+    dressPicture(childClip(pose, "face"), faceID, "face");
+    dressPicture(childClip(pose, "hat"), hatID, "hat");
     if (auto* w = childClip(pose, "weapon_holder")) w->gotoAndStop(lookFrame(*w, wpnID));
     if (auto* o = childClip(pose, "object")) o->gotoAndStop(lookFrame(*o, objectID));
 }

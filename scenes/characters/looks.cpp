@@ -8,15 +8,18 @@
 
 namespace scenes {
 
-namespace {
-
-void dress(rt::Clip& figure, const char* picture, const std::string& id) {
-    auto* set = dynamic_cast<rt::Clip*>(figure.getChildByName(picture));
+void dressPicture(rt::Clip* set, const std::string& id, std::string_view what) {
     if (!set) return;
     const int frame = lookFrame(*set, id);
     set->gotoAndStop(frame);
     if (shell::build::kDevMode && frame == 1 && set->currentFrameLabel() != id)
-        rt::DiagLog::write(std::string("character look: ") + picture + " \"" + id + "\" names no frame");
+        rt::DiagLog::write("look: " + std::string(what) + " \"" + id + "\" names no frame");
+}
+
+namespace {
+
+void dress(rt::Clip& figure, const char* picture, const std::string& id) {
+    dressPicture(dynamic_cast<rt::Clip*>(figure.getChildByName(picture)), id, picture);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace rt {
 class Clip;
@@ -10,6 +11,8 @@ class Clip;
 
 namespace scenes {
 
+// One picture set (hats, faces) to the frame of a look id; nothing without the set.
+void dressPicture(rt::Clip* set, const std::string& id, std::string_view what);
 // Hat then face, or face then hat; a figure without the picture skips it.
 void dressFigure(rt::Clip& figure, const std::string& hatID, const std::string& faceID, bool faceFirst);
 // The hat picture to the frame labelled `label` (the eating contestants' own hats).
