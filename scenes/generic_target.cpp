@@ -1,12 +1,11 @@
 // The generic person's frames, poses and dressing.
 #include "scenes/generic_target.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "runtime/core/errors.h"
 #include "runtime/stage/runtime.h"
-#include "shell/services/build_settings.h"
+#include "scenes/characters/looks.h"
 
 namespace scenes {
 
@@ -26,28 +25,7 @@ rt::Clip* childClip(const rt::Clip* parent, std::string_view name) {
     return o ? o->asClip() : nullptr;
 }
 
-void dress(rt::Clip* set, const std::string& id, std::string_view what) {
-    if (!set) return;
-    set->gotoAndStop(lookFrame(*set, id));
-    if (shell::build::kDevMode && lookFrame(*set, id) == 1 && set->currentFrameLabel() != id)
-        rt::DiagLog::write("appearanceUpdate: " + std::string(what) + " \"" + id + "\" names no frame");
-}
-
 }  // namespace
-
-int lookFrame(const rt::Clip& set, std::string_view id) {
-    if (set.hasLabel(id)) {
-        // A jump by label finds the frame; read it through the symbol's table.
-        if (const auto* def = set.symbol()) {
-            auto it = def->labels.find(id);
-            if (it != def->labels.end()) return it->second;
-        }
-    }
-    int n = 0;
-    auto [end, ec] = std::from_chars(id.data(), id.data() + id.size(), n);
-    if (ec == std::errc() && end == id.data() + id.size() && n >= 1 && n <= set.totalFrames()) return n;
-    return 1;
-}
 
 GenericTarget::GenericTarget() {
     setFrameScript(1, [this] { setDefaults(); });
@@ -127,8 +105,8 @@ void GenericTarget::showDeathPose(int32_t& variants, double& lastDraw) {
 void GenericTarget::appearanceUpdate() {
     rt::Clip* pose = poseClip();
     if (!pose) return;
-    dress(childClip(pose, "face"), faceID, "face");
-    dress(childClip(pose, "hat"), hatID, "hat");
+    dressPicture(childClip(pose, "face"), faceID, "face");
+    dressPicture(childClip(pose, "hat"), hatID, "hat");
     if (auto* w = childClip(pose, "weapon_holder")) w->gotoAndStop(lookFrame(*w, wpnID));
     if (auto* o = childClip(pose, "object")) o->gotoAndStop(lookFrame(*o, objectID));
 }

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "runtime/stage/clip.h"
+#include "scenes/characters/look_frames.h"
 
 namespace scenes {
 
@@ -55,9 +56,5 @@ private:
     // One of the default deaths, or the named death pose.
     void showDeathPose(int32_t& variants, double& lastDraw);
 };
-
-// The frame a look id names in a picture set: its label, or a frame number written as text; frame 1
-// (nothing, or the default) when it names none.
-int lookFrame(const rt::Clip& set, std::string_view id);
 
 }  // namespace scenes

@@ -10,6 +10,7 @@
 #include "runtime/stage/runtime.h"
 #include "scenes/generic_target.h"
 #include "scenes/people_moves.h"
+#include "scenes/routines.h"
 #include "scenes/scene_steps.h"
 #include "shell/game_root.h"
 
@@ -20,6 +21,7 @@ MissionHolder::MissionHolder() {
     setFrameScript(1, [this] { stop(); });
     // Nothing the mission made may outlive the holder (a replay makes a new holder and scope).
     addEventListener(rt::events::kRemovedFromStage, "missionScope", [this](rt::Event&) {
+        CleanUpGarbageTruckMission(*this);
         if (scope_) scope_->clear();
     });
 }
@@ -35,6 +37,7 @@ void MissionHolder::enterMission(shell::GameRoot& root, mission::MissionSetup& s
     scope_ = std::move(scope);
     ignited_ = false;
     recordsBuilt_ = false;
+    actTrace.clear();
     stop();
     checkWinningConditionFn = {};
     setGenericTargetStatesFn = [] {};
@@ -45,6 +48,10 @@ void MissionHolder::enterMission(shell::GameRoot& root, mission::MissionSetup& s
     setFrameScript(label, [this, label] { runSceneStep(label); });
     gotoAndStop(label);
 }
+
+mission::MissionEnd* MissionHolder::characterEnd() const { return setup_ ? &setup_->end() : nullptr; }
+
+void MissionHolder::truckDriveFinish() { scenes::truckDriveFinish(*this); }
 
 bool MissionHolder::hasScene(std::string_view label) const { return hasLabel(label) && findSceneStep(label); }
 

@@ -13,6 +13,9 @@
 #include "mission/scene_side.h"
 #include "runtime/stage/clip.h"
 #include "runtime/stage/owner.h"
+#include "runtime/tween/property_tween.h"
+#include "runtime/tween/tweens.h"
+#include "scenes/characters/character_host.h"
 
 namespace shell {
 class GameRoot;
@@ -23,7 +26,7 @@ class MissionSetup;
 
 namespace scenes {
 
-class MissionHolder : public rt::Clip, public mission::SceneSide {
+class MissionHolder : public rt::Clip, public mission::SceneSide, public CharacterHost {
 public:
     static constexpr const char* kClass = "mission_holder";
 
@@ -42,6 +45,14 @@ public:
     void moveTarget(const std::string& name, double x, double y, const std::string& mode,
                     const std::string& finishIdle) override;
     std::function<void()> stopMovement(const std::string& name) override;
+
+    // ---- CharacterHost
+    shell::GameRoot* characterRoot() const override { return root(); }
+    mission::MissionEnd* characterEnd() const override;
+    rt::Owner* characterScope() const override { return scope(); }
+    rt::Container& characterStage() override { return *this; }
+    void registerCharacter(const std::string& targetID) override { pushToTargetArray(targetID); }
+    void truckDriveFinish() override;
 
     // ---- The scene protocol
     // The three functions a scene sets (the holder's entry gives the last two their defaults).
@@ -65,6 +76,14 @@ public:
                           int depth);
     // The root's registration of a person, for the people and characters of this holder.
     void pushToTargetArray(const std::string& targetID);
+
+    // The routines' fields (routines.h): the truck's drive in whole seconds and its two runtime
+    // tweens, the golf ball's side, and the kite's, drone's or mower's container and package tween.
+    double travelTime = 5;
+    std::shared_ptr<rt::PropertyTween> truckTween, targetTweenTruck;
+    std::string golfBallSide = "leftSide";
+    std::weak_ptr<rt::DisplayObject> targetMc;
+    rt::TweenRef targetTween;
 
     // Whether a completed move escapes a person placed with the escape flag. Dealer scenes keep it
     // on; a scene whose people should escape only past the edge (the wanted scene) turns it off.

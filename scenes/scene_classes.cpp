@@ -2,9 +2,10 @@
 #include "scenes/scene_classes.h"
 
 #include "runtime/stage/class_registry.h"
+#include "scenes/characters/character_container.h"
+#include "scenes/decorations.h"
 #include "scenes/generic_target.h"
 #include "scenes/mission_holder.h"
-#include "scenes/test_character.h"
 #include "scenes/test_scenes.h"
 
 namespace scenes {
@@ -12,14 +13,16 @@ namespace scenes {
 void registerSceneClasses() {
     rt::ClassRegistry::add<MissionHolder>(MissionHolder::kClass);
     rt::ClassRegistry::add<GenericTarget>(GenericTarget::kSymbol);
-    rt::ClassRegistry::add<TestCharacter>(TestCharacter::kClass);
+    registerCharacterClasses();
+    registerDecorations();
     registerTestScenes();
 }
 
 void unregisterSceneClasses() {
     rt::ClassRegistry::remove(MissionHolder::kClass);
     rt::ClassRegistry::remove(GenericTarget::kSymbol);
-    rt::ClassRegistry::remove(TestCharacter::kClass);
+    unregisterCharacterClasses();
+    unregisterDecorations();
 }
 
 }  // namespace scenes

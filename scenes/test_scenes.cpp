@@ -77,6 +77,51 @@ void testMissionScene(MissionHolder& holder) {
     holder.missionIgniteHandler();
 }
 
-void registerTestScenes() { addSceneStep("test_mission", testMissionScene); }
+void testCharactersScene(MissionHolder& holder) {
+    shell::GameRoot& root = *holder.root();
+    root.missionObjectiveInfoID = "generic";
+    // Placed first, the drinker registers while the list is still empty; the band registers after.
+    holder.placeNoGenTarget("T4", "target_drinkingbeer_all", 420, -10, 0.5, -1);
+    if (auto* pillar = holder.child<rt::Clip>("flames2")) {
+        pillar->setVisible(false);
+        pillar->gotoAndStop(1);
+    }
+    std::weak_ptr<rt::DisplayObject> weakRoot = root.weak_from_this();
+    holder.checkWinningConditionFn = [weakRoot] {
+        auto r = std::static_pointer_cast<shell::GameRoot>(weakRoot.lock());
+        if (!r) return;
+        int burnt = 0;
+        for (const char* name : {"T1", "T2", "T3"}) {
+            auto t = mission::findTarget(*r, name, "test_characters");
+            if (!t) return;
+            if (t->isDead) {
+                r->missionResult = "fail";
+                return;
+            }
+            burnt += t->isDead2 ? 1 : 0;
+        }
+        if (burnt == 3) r->missionResult = "success";
+    };
+    holder.setGenericTargetStatesFn = [weakRoot] {
+        if (auto r = std::static_pointer_cast<shell::GameRoot>(weakRoot.lock()))
+            for (const char* name : {"T1", "T2", "T3"})
+                setRole(*r, name, "target", nullptr, false);
+    };
+    holder.startSequenceFn = [] {};
+    holder.missionIgniteHandler();
+}
+
+void testGalleryScene(MissionHolder& holder) {
+    holder.root()->missionObjectiveInfoID = "generic";
+    holder.checkWinningConditionFn = [] {};
+    holder.startSequenceFn = [] {};
+    holder.missionIgniteHandler();
+}
+
+void registerTestScenes() {
+    addSceneStep("test_mission", testMissionScene);
+    addSceneStep("test_characters", testCharactersScene);
+    addSceneStep("test_gallery", testGalleryScene);
+}
 
 }  // namespace scenes

@@ -8,6 +8,11 @@ namespace scenes {
 class MissionHolder;
 
 void testMissionScene(MissionHolder& holder);
+// "test_characters": the band on its stage (guitarist T1, drummer T2, bass T3) with the stage fire and
+// the flame pillar, and the drinker placed first by class name as T4; won when all three burn.
+void testCharactersScene(MissionHolder& holder);
+// "test_gallery": every kind of character once, in its idle state, in a grid.
+void testGalleryScene(MissionHolder& holder);
 // Registers the test scenes' steps.
 void registerTestScenes();
 

@@ -95,6 +95,17 @@ const std::map<std::string, std::vector<std::string>>& contract() {
         {"utrop_mc", {"playerBar"}},
         {"wpn_holder", {"genericPopupContent"}},
         {"yes_btn", {"genericPopupContent"}},
+        // The characters, their chains and the scenes' routines (on the fixture scenes until the
+        // contract scenes land).
+        {"T1", {"mission_holder"}},
+        {"ballshooter", {"target_baseballguy_all"}},
+        {"ballshooter_shine", {"target_ballshooter"}},
+        {"fire_btn", {"GameRoot"}},
+        {"golfBall_mc", {"mission_holder"}},
+        {"head", {"target_jetpack_jetpackhit", "target_buildersaw_idle"}},
+        {"s", {"target_artist_all", "target_instagram_escape"}},
+        {"truck", {"mission_holder"}},
+        {"turbine_wing_h", {"target_turbine_holder"}},
     };
     return table;
 }

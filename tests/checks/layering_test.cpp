@@ -14,8 +14,8 @@ namespace checks {
 namespace {
 
 // Bottom to top. Folders of one place are beside each other and may not include each other.
-const std::map<std::string, int>& layers() {
-    static const std::map<std::string, int> table = {
+const std::map<std::string, double>& layers() {
+    static const std::map<std::string, double> table = {
         {"runtime/core", 0},
         {"runtime/time", 1}, {"runtime/tween", 1}, {"runtime/services", 1}, {"runtime/save", 1},
         {"runtime/library", 2},
@@ -32,6 +32,8 @@ const std::map<std::string, int>& layers() {
         {"shell/store", 12},
         // The folders of the work to come, made when their first file lands.
         {"mission", 13},
+        // The characters sit inside the scenes, below the scenes' own files.
+        {"scenes/characters", 13.5},
         {"scenes", 14},
         {"events", 15},
         {"hub", 16},

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "backends/headless/fakes/fake_audio.h"
+#include "runtime/library/library.h"
 #include "shell/root_state/root_state.h"
 #include "shell/sound/sound.h"
 #include "tests/support/needs_tool.h"
@@ -33,6 +34,16 @@ std::set<std::string> registeredPaths() {
     return paths;
 }
 
+// The sounds the clip data plays on its own timelines (the characters' idles and deaths).
+std::set<std::string> clipSoundPaths() {
+    std::set<std::string> paths;
+    auto loaded = rt::Library::loadDirectory((kSource / "assets/clips").string());
+    if (!loaded.library) return paths;
+    for (const rt::SymbolDef& def : *loaded.library)
+        for (const rt::TimelineSound& sound : def.sounds) paths.insert(sound.path);
+    return paths;
+}
+
 bool startsLikeAnMp3(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     unsigned char head[3] = {};
@@ -53,8 +64,15 @@ TEST(SoundAssets, EveryRowsFileIsThereAndStartsLikeAnMp3) {
     }
 }
 
+TEST(SoundAssets, EveryClipSoundsFileIsThere) {
+    auto paths = clipSoundPaths();
+    EXPECT_FALSE(paths.empty());
+    for (const auto& path : paths) EXPECT_TRUE(fs::is_regular_file(kSource / path)) << path << " is missing";
+}
+
 TEST(SoundAssets, NoFileIsUnusedAndTheSetStaysUnderThreeMegabytes) {
     auto paths = registeredPaths();
+    paths.merge(clipSoundPaths());
     uintmax_t total = 0;
     for (const auto& entry : fs::recursive_directory_iterator(kSource / "assets/sound")) {
         if (!entry.is_regular_file()) continue;
