@@ -3,6 +3,7 @@
 
 #include "runtime/stage/class_registry.h"
 #include "scenes/generic_target.h"
+#include "scenes/guard_clips.h"
 #include "scenes/mission_holder.h"
 #include "scenes/test_character.h"
 #include "scenes/test_scenes.h"
@@ -13,6 +14,7 @@ void registerSceneClasses() {
     rt::ClassRegistry::add<MissionHolder>(MissionHolder::kClass);
     rt::ClassRegistry::add<GenericTarget>(GenericTarget::kSymbol);
     rt::ClassRegistry::add<TestCharacter>(TestCharacter::kClass);
+    registerGuardClasses();
     registerTestScenes();
 }
 
@@ -20,6 +22,7 @@ void unregisterSceneClasses() {
     rt::ClassRegistry::remove(MissionHolder::kClass);
     rt::ClassRegistry::remove(GenericTarget::kSymbol);
     rt::ClassRegistry::remove(TestCharacter::kClass);
+    unregisterGuardClasses();
 }
 
 }  // namespace scenes

@@ -1,4 +1,4 @@
-// The test scene "test_mission": a stand-in for the contract scenes that uses every part of the
+// The test scenes. "test_mission": a stand-in for the contract scenes that uses every part of the
 // protocol (generic people placed, walking and escaping; a character placed by code and one drawn;
 // the winning condition, roles and sequence). No contract names it.
 #pragma once
@@ -8,6 +8,9 @@ namespace scenes {
 class MissionHolder;
 
 void testMissionScene(MissionHolder& holder);
+// "test_guards": two armed guards who shoot back, a standing one and a crouching one; the player
+// has 10 health and every volley hits. Lost at no health left, won when both guards are dead.
+void testGuardsScene(MissionHolder& holder);
 // Registers the test scenes' steps.
 void registerTestScenes();
 

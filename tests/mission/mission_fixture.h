@@ -33,6 +33,7 @@ struct TraceSetup : MissionSetup {
     void step(shell::GameRoot&, int n) override { trace.push_back("step " + std::to_string(n)); }
     void setUI(shell::GameRoot& r) override {
         trace.push_back("setUI health " + std::to_string(r.health) + " accuracy " + std::to_string(r.guardAccuracy));
+        MissionSetup::setUI(r);
     }
     void tutorialTrigger(shell::GameRoot&) override {
         trace.push_back("tutorialTrigger at " + std::to_string(static_cast<int>(rt::Runtime::current().nowMs())));

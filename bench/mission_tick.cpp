@@ -1,0 +1,108 @@
+// The cost of a busy tick through the scope: nine generic people walking the test street, all 27
+// markers, three bullets in flight, the sway running, the camera dragged and the zoom slider moved a
+// step every tick (so the marks follow, rescale and fade each frame). Reported as a share of the
+// 20 ms frame. Goal: under 5%.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "backends/headless/host/headless_host.h"
+#include "bench/bench_support.h"
+#include "mission/mission_services.h"
+#include "mission/scope.h"
+#include "runtime/library/library.h"
+#include "runtime/stage/class_registry.h"
+#include "scenes/mission_holder.h"
+#include "scenes/people_moves.h"
+#include "scenes/scene_classes.h"
+#include "scenes/scene_steps.h"
+#include "shell/classes/register_classes.h"
+#include "shell/game_root.h"
+
+namespace {
+
+constexpr const char* kLabel = "test_setup";  // the holder's spare frame, with the street
+
+void nineWalkers(scenes::MissionHolder& h) {
+    for (int i = 0; i < 9; ++i)
+        h.placeTarget("T" + std::to_string(i + 1), -600 + 40 * i, 10 * i, 0.5, -1, "idle1", std::to_string(2 + i),
+                      std::to_string(2 + i), "default", "reactDefault", "walkDefault", 0, 0, "right", false);
+    h.checkWinningConditionFn = [] {};
+    h.missionIgniteHandler();
+}
+
+void BM_BusyScopeTick(benchmark::State& state) {
+    scenes::registerSceneClasses();
+    mission::registerScopeClasses();
+    scenes::addSceneStep(kLabel, nineWalkers);
+    shell::Neighbours n;
+    auto services = std::make_shared<mission::MissionServices>(scenes::sceneCatalogue());
+    n.sniping = services;
+    shell::registerClasses(n);
+    auto loaded = rt::Library::loadDirectory(HALVANE_SOURCE_DIR "/assets/clips");
+    rt::HeadlessHost host(rt::HeadlessOptions{}, loaded.library);
+    auto& root = dynamic_cast<shell::GameRoot&>(host.start(shell::GameRoot::kSymbol));
+    host.tick(66);
+    root.missionLabel = kLabel;
+    root.missionWind = 40;
+    root.missionDistance = 500;
+    root.gotoAndPlay("loadMission", "Missions");
+    auto* holder = dynamic_cast<scenes::MissionHolder*>(mission::findSceneSide(root));
+    rt::DisplayObject* handle = mission::findZoomHandle(root);
+    rt::DisplayObject* cam = mission::findVcam(root);
+    if (!holder || !handle || !cam) {
+        state.SkipWithError("no mission holder, camera or zoom handle");
+        return;
+    }
+    if (root.container1Array->size() + root.container2Array->size() + root.container3Array->size() != 27) {
+        state.SkipWithError("not 27 markers");
+        return;
+    }
+    mission::MissionSetup& setup = services->setup();
+    root.swayValue = 10;
+    auto walk = [&](int i) {
+        const std::string name = "T" + std::to_string(i + 1);
+        auto* p = holder->getChildByName(name);
+        scenes::moveTarget(*holder, name, p->x() < 0 ? 600 : -600, 10 * i, "walk", "idle1");
+    };
+    for (int i = 0; i < 9; ++i) walk(i);
+    // Three bullets in flight at any time: a shot every 20 ticks, each flying 60.
+    root.bulletTravelTime = 1.2;
+    root.fireRateValue = 0.01;
+    root.recoilYPush = 0;
+    long tick = 0;
+    for (auto _ : state) {
+        // The drag's move and the slider's step, as the player's hands give them every frame.
+        cam->setX(200 * ((tick % 100) / 50.0 - 1));
+        cam->setY(50 * ((tick % 60) / 30.0 - 1));
+        handle->setY(-312 + (tick % 160));
+        mission::syncIndicatorsWhenMovingScope(root);
+        setup.zoomBGExecutor(root);
+        host.tick();
+        state.PauseTiming();
+        if (tick % 20 == 0) {
+            root.isFiring = false;
+            root.currentAmmo = 5;
+            setup.firing().fire_func(root);
+        }
+        for (int i = 0; i < 9; ++i)
+            if (auto* p = dynamic_cast<rt::Clip*>(holder->getChildByName("T" + std::to_string(i + 1)));
+                p && p->currentFrameLabel() == "idle")
+                walk(i);
+        ++tick;
+        state.ResumeTiming();
+    }
+    // The timed part per tick, in percent of the frame (the paused bookkeeping left out).
+    state.counters["frame_pct"] = benchmark::Counter(static_cast<double>(state.iterations()) * 0.020 / 100,
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    rt::ClassRegistry::remove(shell::GameRoot::kSymbol);
+    scenes::removeSceneStep(kLabel);
+    scenes::unregisterSceneClasses();
+    mission::unregisterScopeClasses();
+}
+BENCHMARK(BM_BusyScopeTick);
+
+}  // namespace
+
+HALVANE_BENCHMARK_MAIN();
