@@ -4,6 +4,7 @@
 // 20 ms frame. Goal: under 5%.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -72,7 +73,9 @@ void BM_BusyScopeTick(benchmark::State& state) {
     root.fireRateValue = 0.01;
     root.recoilYPush = 0;
     long tick = 0;
+    double busy = 0;  // seconds of the timed part, the paused bookkeeping left out
     for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
         // The drag's move and the slider's step, as the player's hands give them every frame.
         cam->setX(200 * ((tick % 100) / 50.0 - 1));
         cam->setY(50 * ((tick % 60) / 30.0 - 1));
@@ -80,6 +83,7 @@ void BM_BusyScopeTick(benchmark::State& state) {
         mission::syncIndicatorsWhenMovingScope(root);
         setup.zoomBGExecutor(root);
         host.tick();
+        busy += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         state.PauseTiming();
         if (tick % 20 == 0) {
             root.isFiring = false;
@@ -93,9 +97,7 @@ void BM_BusyScopeTick(benchmark::State& state) {
         ++tick;
         state.ResumeTiming();
     }
-    // The timed part per tick, in percent of the frame (the paused bookkeeping left out).
-    state.counters["frame_pct"] = benchmark::Counter(static_cast<double>(state.iterations()) * 0.020 / 100,
-                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    if (state.iterations() > 0) state.counters["frame_pct"] = 100 * busy / static_cast<double>(state.iterations()) / 0.020;
     rt::ClassRegistry::remove(shell::GameRoot::kSymbol);
     scenes::removeSceneStep(kLabel);
     scenes::unregisterSceneClasses();
