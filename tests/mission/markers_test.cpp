@@ -100,6 +100,27 @@ TEST_F(MarkersTest, TheFadeRowIsTheZoomInPercentCut) {
     for (auto [scale, p] : cases) EXPECT_EQ(fadePercent(scale), p) << scale;
 }
 
+TEST_F(MarkersTest, EachRowOfTheFadeTableActsOnItsSets) {
+    struct Case {
+        double scale;
+        double set2, set3;  // after the fades, from both hidden
+        double set2Shown, set3Shown;  // after the fades, from both shown
+    } cases[] = {{0.14, 0, 0, 1, 1}, {0.15, 0, 1, 1, 1}, {0.19, 0, 1, 1, 1},
+                 {0.20, 1, 0, 1, 0}, {0.35, 1, 0, 1, 0}, {0.36, 0, 0, 0, 0}};
+    play(40, 500);
+    for (const Case& c : cases) {
+        for (bool shown : {false, true}) {
+            set(2).setAlpha(shown);
+            set(3).setAlpha(shown);
+            zoomTo(c.scale);
+            ms(500);
+            EXPECT_EQ(set(2).alpha(), shown ? c.set2Shown : c.set2) << c.scale << " from " << shown;
+            EXPECT_EQ(set(3).alpha(), shown ? c.set3Shown : c.set3) << c.scale << " from " << shown;
+            EXPECT_EQ(set(1).alpha(), 1);
+        }
+    }
+}
+
 TEST_F(MarkersTest, SetsFadeInOverFourTenthsAndOutOverEightHundredthsOfASecond) {
     play(40, 500);
     zoomTo(0.40);
