@@ -14,6 +14,7 @@
 #include "mission/scope.h"
 #include "runtime/library/library.h"
 #include "runtime/stage/class_registry.h"
+#include "bench/mission_street.h"
 #include "scenes/mission_holder.h"
 #include "scenes/people_moves.h"
 #include "scenes/scene_classes.h"
@@ -23,20 +24,13 @@
 
 namespace {
 
-constexpr const char* kLabel = "test_setup";  // the holder's spare frame, with the street
-
-void nineWalkers(scenes::MissionHolder& h) {
-    for (int i = 0; i < 9; ++i)
-        h.placeTarget("T" + std::to_string(i + 1), -600 + 40 * i, 10 * i, 0.5, -1, "idle1", std::to_string(2 + i),
-                      std::to_string(2 + i), "default", "reactDefault", "walkDefault", 0, 0, "right", false);
-    h.checkWinningConditionFn = [] {};
-    h.missionIgniteHandler();
-}
+using halvane_bench::kStreetLabel;
+using halvane_bench::nineWalkers;
 
 void BM_BusyScopeTick(benchmark::State& state) {
     scenes::registerSceneClasses();
     mission::registerScopeClasses();
-    scenes::addSceneStep(kLabel, nineWalkers);
+    scenes::addSceneStep(kStreetLabel, nineWalkers);
     shell::Neighbours n;
     auto services = std::make_shared<mission::MissionServices>(scenes::sceneCatalogue());
     n.sniping = services;
@@ -45,7 +39,7 @@ void BM_BusyScopeTick(benchmark::State& state) {
     rt::HeadlessHost host(rt::HeadlessOptions{}, loaded.library);
     auto& root = dynamic_cast<shell::GameRoot&>(host.start(shell::GameRoot::kSymbol));
     host.tick(66);
-    root.missionLabel = kLabel;
+    root.missionLabel = kStreetLabel;
     root.missionWind = 40;
     root.missionDistance = 500;
     root.gotoAndPlay("loadMission", "Missions");
@@ -62,12 +56,7 @@ void BM_BusyScopeTick(benchmark::State& state) {
     }
     mission::MissionSetup& setup = services->setup();
     root.swayValue = 10;
-    auto walk = [&](int i) {
-        const std::string name = "T" + std::to_string(i + 1);
-        auto* p = holder->getChildByName(name);
-        scenes::moveTarget(*holder, name, p->x() < 0 ? 600 : -600, 10 * i, "walk", "idle1");
-    };
-    for (int i = 0; i < 9; ++i) walk(i);
+    for (int i = 0; i < 9; ++i) halvane_bench::walkBack(*holder, i);
     // Three bullets in flight at any time: a shot every 20 ticks, each flying 60.
     root.bulletTravelTime = 1.2;
     root.fireRateValue = 0.01;
@@ -90,16 +79,13 @@ void BM_BusyScopeTick(benchmark::State& state) {
             root.currentAmmo = 5;
             setup.firing().fire_func(root);
         }
-        for (int i = 0; i < 9; ++i)
-            if (auto* p = dynamic_cast<rt::Clip*>(holder->getChildByName("T" + std::to_string(i + 1)));
-                p && p->currentFrameLabel() == "idle")
-                walk(i);
+        halvane_bench::walkTheIdle(*holder);
         ++tick;
         state.ResumeTiming();
     }
     if (state.iterations() > 0) state.counters["frame_pct"] = 100 * busy / static_cast<double>(state.iterations()) / 0.020;
     rt::ClassRegistry::remove(shell::GameRoot::kSymbol);
-    scenes::removeSceneStep(kLabel);
+    scenes::removeSceneStep(kStreetLabel);
     scenes::unregisterSceneClasses();
     mission::unregisterScopeClasses();
 }

@@ -11,16 +11,7 @@ namespace {
 
 class HudTest : public MissionTest {
 protected:
-    void play(int wind, int distance, int health = 0) {
-        start();
-        root().missionWind = wind;
-        root().missionDistance = distance;
-        enter("test_mission");
-        if (health) {
-            root().health = health;
-            setUI(root(), setup->powerUps());
-        }
-    }
+    void play(int wind, int distance) { MissionTest::play("test_mission", wind, distance); }
     rt::Container& reticle() {
         return *root().child<rt::Container>("reticle_holder")->child<rt::Container>("reticle_mc");
     }

@@ -12,10 +12,7 @@ namespace {
 class MarkersTest : public MissionTest {
 protected:
     void play(int wind, int distance) {
-        start();
-        root().missionWind = wind;
-        root().missionDistance = distance;
-        enter("test_mission");
+        MissionTest::play("test_mission", wind, distance);
         ms(40);
     }
     // The texts of the markers of one kind in a set, in the order placed.

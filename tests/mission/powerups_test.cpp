@@ -12,14 +12,12 @@ namespace {
 class PowerUpsTest : public MissionTest {
 protected:
     void SetUp() override {
-        start();
-        root().missionDistance = 500;
-        root().missionWind = 10;
-        root().powerUpsON = true;
-        root().spotter_ammo = 3;
-        root().breath_ammo = 10;
-        root().power_ammo = 5;
-        enter("test_mission");
+        play("test_mission", 10, 500, [](ProbeRoot& r) {
+            r.powerUpsON = true;
+            r.spotter_ammo = 3;
+            r.breath_ammo = 10;
+            r.power_ammo = 5;
+        });
         ms(40);
     }
     rt::Clip& button(const char* name) { return *root().child<rt::Clip>(name); }

@@ -13,10 +13,7 @@ namespace {
 class ReloadTest : public MissionTest {
 protected:
     void SetUp() override {
-        start();
-        root().missionDistance = 0;
-        root().missionWind = 0;
-        enter("test_mission");
+        play("test_mission", 0, 0);
         ms(40);
     }
     rt::DisplayObject& reticle() {

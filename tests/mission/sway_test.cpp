@@ -10,12 +10,7 @@ namespace {
 
 class SwayTest : public MissionTest {
 protected:
-    void SetUp() override {
-        start();
-        root().missionDistance = 0;
-        root().missionWind = 0;
-        enter("test_mission");
-    }
+    void SetUp() override { play("test_mission", 0, 0); }
     // A fresh bob of the amplitude, from the start of a downward half.
     void bob(double amplitude) {
         setup->sway().stop(root());
