@@ -143,6 +143,17 @@ TEST_F(GuardsTest, ALivingGuardRollsOncePerPassOfHisLoop) {
     }
 }
 
+TEST_F(GuardsTest, AlertedGuardsShootThePlayerDownAndTheNextCheckLosesTheContract) {
+    alert();
+    setup->end().startResultCheck(root());
+    ms(5000);
+    EXPECT_EQ(root().missionResult, std::nullopt);
+    for (int i = 0; i < 8 && root().currentLabel() == "loadMission"; ++i) ms(2500);
+    EXPECT_LE(root().health, 0);
+    EXPECT_EQ(root().missionResult, std::optional<std::string>("fail"));
+    EXPECT_EQ(root().currentScene().name, "Results");
+}
+
 TEST_F(GuardsTest, ACrouchingGuardsDeathIsSoundOnlyAndShowsHisRifleOnFrame55) {
     holder()->killTarget("T1");
     alert();
