@@ -10,6 +10,7 @@
 #include "mission/mission_services.h"
 #include "runtime/library/library.h"
 #include "runtime/stage/class_registry.h"
+#include "bench/mission_street.h"
 #include "scenes/mission_holder.h"
 #include "scenes/people_moves.h"
 #include "scenes/scene_classes.h"
@@ -19,19 +20,12 @@
 
 namespace {
 
-constexpr const char* kLabel = "test_setup";  // the holder's spare frame, with the street
-
-void nineWalkers(scenes::MissionHolder& h) {
-    for (int i = 0; i < 9; ++i)
-        h.placeTarget("T" + std::to_string(i + 1), -600 + 40 * i, 10 * i, 0.5, -1, "idle1", std::to_string(2 + i),
-                      std::to_string(2 + i), "default", "reactDefault", "walkDefault", 0, 0, "right", false);
-    h.checkWinningConditionFn = [] {};
-    h.missionIgniteHandler();
-}
+using halvane_bench::kStreetLabel;
+using halvane_bench::nineWalkers;
 
 void BM_TickWithNineWalkers(benchmark::State& state) {
     scenes::registerSceneClasses();
-    scenes::addSceneStep(kLabel, nineWalkers);
+    scenes::addSceneStep(kStreetLabel, nineWalkers);
     shell::Neighbours n;
     n.sniping = std::make_shared<mission::MissionServices>(scenes::sceneCatalogue());
     shell::registerClasses(n);
@@ -39,7 +33,7 @@ void BM_TickWithNineWalkers(benchmark::State& state) {
     rt::HeadlessHost host(rt::HeadlessOptions{}, loaded.library);
     auto& root = dynamic_cast<shell::GameRoot&>(host.start(shell::GameRoot::kSymbol));
     host.tick(66);
-    root.missionLabel = kLabel;
+    root.missionLabel = kStreetLabel;
     root.gotoAndPlay("loadMission", "Missions");
     auto* holder = dynamic_cast<scenes::MissionHolder*>(mission::findSceneSide(root));
     if (!holder) {
@@ -47,25 +41,17 @@ void BM_TickWithNineWalkers(benchmark::State& state) {
         return;
     }
     // Back and forth along the street, a new walk whenever one ends.
-    auto walk = [&](int i) {
-        const std::string name = "T" + std::to_string(i + 1);
-        auto* p = holder->getChildByName(name);
-        scenes::moveTarget(*holder, name, p->x() < 0 ? 600 : -600, 10 * i, "walk", "idle1");
-    };
-    for (int i = 0; i < 9; ++i) walk(i);
+    for (int i = 0; i < 9; ++i) halvane_bench::walkBack(*holder, i);
     for (auto _ : state) {
         host.tick();
         state.PauseTiming();
-        for (int i = 0; i < 9; ++i)
-            if (auto* p = dynamic_cast<rt::Clip*>(holder->getChildByName("T" + std::to_string(i + 1)));
-                p && p->currentFrameLabel() == "idle")
-                walk(i);
+        halvane_bench::walkTheIdle(*holder);
         state.ResumeTiming();
     }
     state.counters["frame_share"] = benchmark::Counter(static_cast<double>(state.iterations()) * 0.020,
                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     rt::ClassRegistry::remove(shell::GameRoot::kSymbol);
-    scenes::removeSceneStep(kLabel);
+    scenes::removeSceneStep(kStreetLabel);
     scenes::unregisterSceneClasses();
 }
 BENCHMARK(BM_TickWithNineWalkers);

@@ -3,8 +3,10 @@
 #include "mission/firing.h"
 
 #include "mission/hit_test.h"
+#include "mission/markers.h"
 #include "mission/scene_side.h"
 #include "mission/scope.h"
+#include "mission/sway.h"
 #include "runtime/core/errors.h"
 #include "runtime/stage/clip.h"
 #include "runtime/stage/owner.h"
@@ -16,11 +18,6 @@
 namespace mission {
 
 namespace {
-
-rt::DisplayObject* markerSet(shell::GameRoot& root, int n) {
-    auto* sceneHolder = root.child<rt::Container>("scene_holder");
-    return sceneHolder ? sceneHolder->getChildByName("container" + std::to_string(n) + "_markers") : nullptr;
-}
 
 std::shared_ptr<rt::TweenRef> held(rt::TweenRef t) { return std::make_shared<rt::TweenRef>(t); }
 
@@ -96,7 +93,7 @@ void Firing::destroyBullet(shell::GameRoot& root, const std::string& bulletID) {
 }
 
 void Firing::rifleRecoil(shell::GameRoot& root) {
-    // The sway pauses here and resumes after the fire delay once the sway is built.
+    sway_->pauseForShot(root);
     auto& tweens = rt::Runtime::current().tweens();
     const double t = root.fireRateValue;
     const double k = root.recoilStrengthValue;
@@ -128,10 +125,7 @@ void Firing::rifleRecoil(shell::GameRoot& root) {
 }
 
 void Firing::cleanUpControls(shell::GameRoot& root) {
-    if (root.stabilitySwayTween) {
-        root.stabilitySwayTween->kill();
-        root.stabilitySwayTween = nullptr;
-    }
+    sway_->stop(root);
     if (root.reticleTweener) {
         root.reticleTweener->kill();
         root.reticleTweener = nullptr;

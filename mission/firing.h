@@ -17,10 +17,12 @@ class GameRoot;
 namespace mission {
 
 class HitTest;
+class Sway;
 
 class Firing {
 public:
-    Firing(std::shared_ptr<rt::Owner> scope, HitTest& hits) : scope_(std::move(scope)), hits_(&hits) {}
+    Firing(std::shared_ptr<rt::Owner> scope, HitTest& hits, Sway& sway)
+        : scope_(std::move(scope)), hits_(&hits), sway_(&sway) {}
 
     // The fire button on the phones (touch begin) and on the desktop (mouse down).
     void fire_funcMobile(shell::GameRoot& root, rt::Event&) { fire_func(root); }
@@ -33,12 +35,13 @@ public:
     void destroyBullet(shell::GameRoot& root, const std::string& bulletID);
     // The end of the fire delay.
     static void isFiringReset(shell::GameRoot& root);
-    // The mission clean-up's part: the sway and recoil tweens and the controls' timers.
+    // The mission clean-up's part: the sway, the recoil tween and the controls' timers.
     void cleanUpControls(shell::GameRoot& root);
 
 private:
     std::shared_ptr<rt::Owner> scope_;
     HitTest* hits_;
+    Sway* sway_;
 };
 
 }  // namespace mission

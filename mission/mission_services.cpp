@@ -15,6 +15,11 @@ void MissionServices::titleCard(shell::GameRoot& root) { setup_->titleCard(root)
 
 void MissionServices::setUI(shell::GameRoot& root) { setup_->setUI(root); }
 
+void MissionServices::powerup_spotterFunc(shell::GameRoot& root) { setup_->powerUps().powerup_spotterFunc(root); }
+void MissionServices::powerup_breathFunc(shell::GameRoot& root) { setup_->powerUps().powerup_breathFunc(root); }
+void MissionServices::powerup_powerFunc(shell::GameRoot& root) { setup_->powerUps().powerup_powerFunc(root); }
+void MissionServices::powerup_ui_update(shell::GameRoot& root) { setup_->powerUps().powerup_ui_update(root); }
+
 void MissionServices::cleanUpMission_total(shell::GameRoot& root) { setup_->end().cleanUpMission_total(root); }
 
 bool MissionServices::hasMissionScene(shell::GameRoot&, const std::string& label) {

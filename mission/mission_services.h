@@ -21,6 +21,10 @@ public:
     void loadMission(shell::GameRoot& root) override;
     void titleCard(shell::GameRoot& root) override;
     void setUI(shell::GameRoot& root) override;
+    void powerup_spotterFunc(shell::GameRoot& root) override;
+    void powerup_breathFunc(shell::GameRoot& root) override;
+    void powerup_powerFunc(shell::GameRoot& root) override;
+    void powerup_ui_update(shell::GameRoot& root) override;
     void cleanUpMission_total(shell::GameRoot& root) override;
     bool hasMissionScene(shell::GameRoot& root, const std::string& label) override;
 

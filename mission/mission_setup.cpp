@@ -1,6 +1,8 @@
 // The contract's set-up in its fixed order, and the special mission's entry.
 #include "mission/mission_setup.h"
 
+#include "mission/hud.h"
+#include "mission/mission_services.h"
 #include "mission/rifle_mechanics.h"
 #include "mission/scene_side.h"
 #include "mission/scope.h"
@@ -192,9 +194,17 @@ bool MissionSetup::runScene(shell::GameRoot& root) {
     return false;
 }
 
-void MissionSetup::wireControls(shell::GameRoot& root) {
+const char* controlEventType(const shell::GameRoot& root) {
     const bool phone = root.platform == "iOS" || root.platform == "Android";
-    const char* type = phone ? rt::events::kTouchBegin : rt::events::kMouseDown;
+    return phone ? rt::events::kTouchBegin : rt::events::kMouseDown;
+}
+
+void unbindControl(shell::GameRoot& root, rt::Owner& scope, const char* name) {
+    if (rt::DisplayObject* button = root.getChildByName(name)) scope.unlisten(*button, controlEventType(root), name);
+}
+
+void MissionSetup::wireControls(shell::GameRoot& root) {
+    const char* type = controlEventType(root);
     using Handler = void (MissionSetup::*)(shell::GameRoot&);
     const std::pair<const char*, Handler> controls[] = {
         {"fire_btn", &MissionSetup::fire},
@@ -233,7 +243,12 @@ void MissionSetup::newScope() {
     clearScope();
     scope_ = std::make_shared<rt::Owner>();
     hits_->bind(scope_, end_.get());
-    firing_ = std::make_shared<Firing>(scope_, *hits_);
+    sway_ = std::make_shared<Sway>(scope_);
+    firing_ = std::make_shared<Firing>(scope_, *hits_, *sway_);
+    markers_ = std::make_shared<Markers>(scope_);
+    reload_ = std::make_shared<Reload>(scope_);
+    guards_ = std::make_shared<Guards>(scope_);
+    powerUps_ = std::make_shared<PowerUps>(scope_, *this);
 }
 
 void MissionSetup::calcWindDistanceZoom(shell::GameRoot& root) { mission::calcWindDistanceZoom(root); }
@@ -242,7 +257,26 @@ void MissionSetup::scopeBehaviorCalculation(shell::GameRoot& root) { mission::sc
 
 void MissionSetup::setZoom(shell::GameRoot& root) { mission::setZoom(root); }
 
-void MissionSetup::zoomBGExecutor(shell::GameRoot& root) { mission::zoomBGExecutor(root); }
+void MissionSetup::zoomBGExecutor(shell::GameRoot& root) {
+    mission::zoomBGExecutor(root);
+    if (root.windMarkersOn || root.distanceMarkersOn) syncIndicatorsScale(root);
+    markers_->fadeMarkers(root);
+}
+
+void MissionSetup::setAimIndicators(shell::GameRoot& root) { markers_->setAimIndicators(root); }
+
+void MissionSetup::setBullseyeAssist(shell::GameRoot& root) { markers_->setBullseyeAssist(root); }
+
+void MissionSetup::setMarkers(shell::GameRoot& root) { markers_->setMarkers(root); }
+
+void MissionSetup::setUI(shell::GameRoot& root) { mission::setUI(root, *powerUps_); }
+
+void MissionSetup::swayDown(shell::GameRoot& root) { sway_->swayDown(root); }
+
+MissionSetup* runningSetup(shell::GameRoot& root) {
+    auto* services = dynamic_cast<MissionServices*>(&root.sniping());
+    return services ? &services->setup() : nullptr;
+}
 
 void MissionSetup::fire(shell::GameRoot& root) { firing_->fire_func(root); }
 

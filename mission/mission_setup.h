@@ -9,8 +9,13 @@
 #include <string>
 
 #include "mission/firing.h"
+#include "mission/guards.h"
 #include "mission/hit_test.h"
+#include "mission/markers.h"
 #include "mission/mission_end.h"
+#include "mission/powerups.h"
+#include "mission/reload.h"
+#include "mission/sway.h"
 #include "runtime/stage/owner.h"
 #include "shell/root_state/root_state.h"
 
@@ -28,6 +33,10 @@ void resetMissionState(shell::RootState& root);
 void setFiringState(shell::RootState& root);
 // The per-mission counters and flags; both entry steps call it.
 void missionDataAdjustments(shell::RootState& root);
+// The event the mission's controls answer: touch-begin on the phones, mouse-down elsewhere.
+const char* controlEventType(const shell::GameRoot& root);
+// Takes the set-up's handler off a control (the player's death unbinds fire and reload).
+void unbindControl(shell::GameRoot& root, rt::Owner& scope, const char* name);
 
 class MissionSetup {
 public:
@@ -52,8 +61,13 @@ public:
     void setMissionEnd(std::shared_ptr<MissionEnd> end) { end_ = std::move(end); }
     void setHitTest(std::shared_ptr<HitTest> hits) { hits_ = std::move(hits); }
 
-    // The running mission's shots, renewed with the scope.
+    // The running mission's shots, marks, reload, sway, guards and power-ups, renewed with the scope.
     Firing& firing() { return *firing_; }
+    Markers& markers() { return *markers_; }
+    Reload& reloads() { return *reload_; }
+    Sway& sway() { return *sway_; }
+    Guards& guards() { return *guards_; }
+    PowerUps& powerUps() { return *powerUps_; }
 
     // ---- The rifle's values and the zoom (12-14, 19) and the fire button.
     virtual void calcWindDistanceZoom(shell::GameRoot& root);  // 12
@@ -62,20 +76,24 @@ public:
     virtual void zoomBGExecutor(shell::GameRoot& root);  // 19
     virtual void fire(shell::GameRoot& root);
 
+    // ---- The marks, the HUD and the sway (15-18, 20).
+    virtual void setAimIndicators(shell::GameRoot& root);
+    virtual void setBullseyeAssist(shell::GameRoot& root);
+    virtual void setMarkers(shell::GameRoot& root);
+    virtual void setUI(shell::GameRoot& root);  // 18; the power power-up calls it again
+    virtual void swayDown(shell::GameRoot& root);  // 20
+    // The reload's own work, for the button and the power power-up.
+    void reloadFunc(shell::GameRoot& root) { reload_->reload_func(root); }
+    // The other four controls, wired by platform in step 10.
+    virtual void reload(shell::GameRoot& root) { reloadFunc(root); }
+    virtual void powerupSpotter(shell::GameRoot& root) { powerUps_->powerup_spotterFunc(root); }
+    virtual void powerupBreath(shell::GameRoot& root) { powerUps_->powerup_breathFunc(root); }
+    virtual void powerupPower(shell::GameRoot& root) { powerUps_->powerup_powerFunc(root); }
+
     // ---- Steps and handlers that later parts fill; each does nothing here.
     virtual void step(shell::GameRoot&, int /*number*/) {}  // at the start of steps 1 to 25
     virtual void playTitleScreen(shell::GameRoot&) {}       // 7
-    virtual void setAimIndicators(shell::GameRoot&) {}
-    virtual void setBullseyeAssist(shell::GameRoot&) {}
-    virtual void setMarkers(shell::GameRoot&) {}
-    virtual void setUI(shell::GameRoot&) {}  // 18
-    virtual void swayDown(shell::GameRoot&) {}  // 20
     virtual void tutorialTrigger(shell::GameRoot&) {}
-    // The other four controls, wired by platform in step 10.
-    virtual void reload(shell::GameRoot&) {}
-    virtual void powerupSpotter(shell::GameRoot&) {}
-    virtual void powerupBreath(shell::GameRoot&) {}
-    virtual void powerupPower(shell::GameRoot&) {}
 
 private:
     // Step 8; false when the scene cannot start (then the mission is abandoned).
@@ -86,7 +104,15 @@ private:
     std::shared_ptr<rt::Owner> scope_ = std::make_shared<rt::Owner>();
     std::shared_ptr<MissionEnd> end_ = std::make_shared<MissionEnd>();
     std::shared_ptr<HitTest> hits_ = std::make_shared<HitTest>();
-    std::shared_ptr<Firing> firing_ = std::make_shared<Firing>(scope_, *hits_);
+    std::shared_ptr<Sway> sway_ = std::make_shared<Sway>(scope_);
+    std::shared_ptr<Firing> firing_ = std::make_shared<Firing>(scope_, *hits_, *sway_);
+    std::shared_ptr<Markers> markers_ = std::make_shared<Markers>(scope_);
+    std::shared_ptr<Reload> reload_ = std::make_shared<Reload>(scope_);
+    std::shared_ptr<Guards> guards_ = std::make_shared<Guards>(scope_);
+    std::shared_ptr<PowerUps> powerUps_ = std::make_shared<PowerUps>(scope_, *this);
 };
+
+// The set-up of the running mission (the sniping neighbour's); null when another fills the slot.
+MissionSetup* runningSetup(shell::GameRoot& root);
 
 }  // namespace mission

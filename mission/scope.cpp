@@ -3,6 +3,9 @@
 // no touch cancel).
 #include "mission/scope.h"
 
+#include "mission/markers.h"
+#include "mission/mission_setup.h"
+
 #include <cmath>
 
 #include "runtime/stage/class_registry.h"
@@ -135,6 +138,10 @@ void SceneHolder::begin(int touchId, rt::Point at) {
         });
     }
     dragOwner_.listenApp(rt::AppEvents::Kind::Deactivate, "aimDeactivate", [this](const rt::AppEvents::Event&) { end(); });
+    // The marks follow the camera every frame of the drag.
+    dragOwner_.listen(st, rt::events::kEnterFrame, "aimSync", [this](rt::Event&) {
+        if (shell::GameRoot* root = gameRootOf(*this)) syncIndicatorsWhenMovingScope(*root);
+    });
 }
 
 void SceneHolder::follow(rt::Point at) {
@@ -147,9 +154,12 @@ void SceneHolder::follow(rt::Point at) {
 }
 
 void SceneHolder::end() {
+    const bool wasDragging = drag_.has_value();
     touchMoveID = 0;
     drag_.reset();
     dragOwner_.clear();
+    shell::GameRoot* root = wasDragging ? gameRootOf(*this) : nullptr;
+    if (root && (root->windMarkersOn || root->distanceMarkersOn)) syncIndicatorsPosition(*root);
 }
 
 // ---- Zoom slider
@@ -212,7 +222,9 @@ void ZoomGui::release() {
 void ZoomGui::zoomBG() {
     shell::GameRoot* root = gameRootOf(*this);
     if (!root) return;
-    zoomBGExecutor(*root);
+    // The mission's own steps add the marks' scale and fades to the camera's zoom.
+    if (MissionSetup* setup = runningSetup(*root)) setup->zoomBGExecutor(*root);
+    else zoomBGExecutor(*root);
     if (zoomTickOverMark(*root)) shell::hooks::zoomClick();
 }
 
@@ -228,7 +240,8 @@ void ReticleMc::caption() {
     auto* txt = child<rt::TextField>("distance_infotxt");
     shell::GameRoot* root = gameRootOf(*this);
     if (!txt || !root) return;
-    txt->setText(root->getString("l211"));
+    // No distance, no caption: the HUD empties it, and a frame shown after the HUD must not refill it.
+    txt->setText(root->distanceNumberForScope == 0 ? "" : root->getString("l211"));
     root->adjustTextField(*txt);
 }
 
@@ -251,12 +264,16 @@ void registerScopeClasses() {
                               PointerlessLayer::kScopeHitArea})
         rt::ClassRegistry::add<PointerlessLayer>(layer);
     rt::ClassRegistry::add<AnimFlash>(AnimFlash::kClass);
+    rt::ClassRegistry::add<PointerlessLayer>(PointerlessLayer::kPlayerHit);
+    rt::ClassRegistry::add<MarkerClip>(MarkerClip::kWind);
+    rt::ClassRegistry::add<MarkerClip>(MarkerClip::kDistance);
 }
 
 void unregisterScopeClasses() {
     for (const char* c : {Vcam::kClass, Vcam::kInfiltrationClass, SceneHolder::kClass, ZoomGui::kClass,
                           ReticleMc::kClass, PointerlessLayer::kReticleHolder, PointerlessLayer::kScopeSurround,
-                          PointerlessLayer::kScopeHitArea, AnimFlash::kClass})
+                          PointerlessLayer::kScopeHitArea, AnimFlash::kClass, PointerlessLayer::kPlayerHit,
+                          MarkerClip::kWind, MarkerClip::kDistance})
         rt::ClassRegistry::remove(c);
 }
 
@@ -299,7 +316,6 @@ void zoomBGExecutor(shell::GameRoot& root) {
         cam->setScaleX(root.scaleValue);
         cam->setScaleY(root.scaleValue);
     }
-    // The marker sets' scale and fading join here once the markers are built.
 }
 
 bool zoomTickOverMark(shell::GameRoot& root) {

@@ -103,12 +103,14 @@ private:
 };
 
 // A layer over the view that takes no pointer events, so a press anywhere on the view reaches the
-// camera: the reticle layer and the scope's surround.
+// camera: the reticle layer, the scope's surround and the hit overlay.
 class PointerlessLayer : public rt::Clip {
 public:
     static constexpr const char* kReticleHolder = "reticle_holder";
     static constexpr const char* kScopeSurround = "scope_mc";
     static constexpr const char* kScopeHitArea = "scope_XHittestUI";
+    // The red overlay of a guard's hit, which must never block the controls under it.
+    static constexpr const char* kPlayerHit = "anim_playerHit";
     PointerlessLayer();
 };
 

@@ -5,6 +5,7 @@
 #include "scenes/characters/character_container.h"
 #include "scenes/decorations.h"
 #include "scenes/generic_target.h"
+#include "scenes/guard_clips.h"
 #include "scenes/mission_holder.h"
 #include "scenes/test_scenes.h"
 
@@ -15,6 +16,7 @@ void registerSceneClasses() {
     rt::ClassRegistry::add<GenericTarget>(GenericTarget::kSymbol);
     registerCharacterClasses();
     registerDecorations();
+    registerGuardClasses();
     registerTestScenes();
 }
 
@@ -23,6 +25,7 @@ void unregisterSceneClasses() {
     rt::ClassRegistry::remove(GenericTarget::kSymbol);
     unregisterCharacterClasses();
     unregisterDecorations();
+    unregisterGuardClasses();
 }
 
 }  // namespace scenes

@@ -118,10 +118,44 @@ void testGalleryScene(MissionHolder& holder) {
     holder.missionIgniteHandler();
 }
 
+void testGuardsScene(MissionHolder& holder) {
+    shell::GameRoot& root = *holder.root();
+    root.missionObjectiveInfoID = "generic";
+    root.health = 10;
+    root.guardAccuracy = 100;
+    const double scale = 0.5;
+    holder.placeTarget("T1", -150, 0, scale, -1, "guardIdle", "helmet", "agentGlasses", "default",
+                       "reactShootAtPlayer", "guardWalk", 0, 0, "right", false, "none", "ak47");
+    holder.placeTarget("T2", 150, 0, scale, -1, "guardIdle", "helmet", "bigStash", "default",
+                       "reactShootCrouchAtPlayer", "guardWalk", 0, 0, "left", false, "none", "ar15");
+    std::weak_ptr<rt::DisplayObject> weakRoot = root.weak_from_this();
+    holder.checkWinningConditionFn = [weakRoot] {
+        auto r = std::static_pointer_cast<shell::GameRoot>(weakRoot.lock());
+        if (!r) return;
+        if (r->health <= 0) {
+            r->missionResult = "fail";
+            return;
+        }
+        auto t1 = mission::findTarget(*r, "T1", "test_guards");
+        auto t2 = mission::findTarget(*r, "T2", "test_guards");
+        if (t1 && t2 && dead(*t1) && dead(*t2)) r->missionResult = "success";
+    };
+    holder.setGenericTargetStatesFn = [weakRoot] {
+        if (auto r = std::static_pointer_cast<shell::GameRoot>(weakRoot.lock()))
+            for (const char* name : {"T1", "T2"})
+                mission::editTarget(*r, name, "test_guards", [](mission::TargetRecord& t) {
+                    t.targetType = "target";
+                    t.isGeneric = true;
+                });
+    };
+    holder.missionIgniteHandler();
+}
+
 void registerTestScenes() {
     addSceneStep("test_mission", testMissionScene);
     addSceneStep("test_characters", testCharactersScene);
     addSceneStep("test_gallery", testGalleryScene);
+    addSceneStep("test_guards", testGuardsScene);
 }
 
 }  // namespace scenes

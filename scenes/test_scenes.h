@@ -13,6 +13,9 @@ void testMissionScene(MissionHolder& holder);
 void testCharactersScene(MissionHolder& holder);
 // "test_gallery": every kind of character once, in its idle state, in a grid.
 void testGalleryScene(MissionHolder& holder);
+// "test_guards": two armed guards who shoot back, a standing one and a crouching one; the player
+// has 10 health and every volley hits. Lost at no health left, won when both guards are dead.
+void testGuardsScene(MissionHolder& holder);
 // Registers the test scenes' steps.
 void registerTestScenes();
 

@@ -77,6 +77,9 @@ TimelineRef Owner::track(TimelineRef t) {
 }
 
 std::shared_ptr<PropertyTween> Owner::track(std::shared_ptr<PropertyTween> t) {
+    // A finished tween nobody else holds can never play again: a mission that chains tweens all
+    // along keeps only the ones in use.
+    std::erase_if(propertyTweens_, [](const std::shared_ptr<PropertyTween>& p) { return p.use_count() == 1 && !p->isPlaying(); });
     propertyTweens_.push_back(t);
     return t;
 }

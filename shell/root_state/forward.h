@@ -8,6 +8,7 @@
 
 namespace rt {
 class Clip;
+class PropertyTween;
 class SoundChannel;
 class Timer;
 class TweenRef;

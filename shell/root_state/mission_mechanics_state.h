@@ -102,7 +102,7 @@
     X(bulletTrajectoryTween, Object<rt::TweenRef>)            \
     X(reticleTweener, Object<rt::TweenRef>)                   \
     X(myTween, Object<rt::TweenRef>)                          \
-    X(stabilitySwayTween, Object<rt::TweenRef>)               \
+    X(stabilitySwayTween, Object<rt::PropertyTween>)          \
     X(reticleTween, Object<rt::TweenRef>)                     \
     X(reticleTweenYPush, Object<rt::TweenRef>)                \
     X(containerTween, Object<rt::TweenRef>)                   \

@@ -322,3 +322,111 @@ if faults:
     sys.exit(1)
 print("mission_shot: the gallery's 41 kinds, their heads and their fixed looks as drawn")
 PY
+
+# ---- Fourth case: the marks and the HUD. The guards' test scene with a little wind and distance,
+# the spotter tapped and the slider drawn down to zoom 0.30: wind and drop markers of sets 1 and 2
+# stand at their offsets over the view (set 3 not yet), the bullseye where the bullet will land, the
+# HUD's icons where the mission frame places them, and the reticle's and ammo's texts read the
+# mission's numbers.
+marks="$work/marks.bmp"
+cat >"$work/marks.script" <<SCRIPT
+frames 60
+click root.genericPopup1.genericPopupContent.done_btn
+frames 20
+click root.genericPopup1.genericPopupContent.confirm_btn
+frames 20
+set missionLabel "test_guards"
+set missionDistance 3
+set missionWind 1
+set powerUpsON true
+set spotter_ammo 3
+goto Missions loadMission
+set zoomValueRange 0.75
+click root.btn_powerup_spotter
+ms 2100
+press 1015 158
+move 1015 200
+move 1015 271.333
+release 1015 271.333
+ms 600
+values scaleValue windCompXValue distanceCompYValue distanceNumberForScope windScopeNumber wpn_magSize
+print texts
+screenshot $marks
+SCRIPT
+
+status=0
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy \
+  xvfb-run -a -s "-screen 0 1280x800x24" \
+  "$app" --library "$source_dir/assets/clips" --script "$work/marks.script" --save-dir "$work/save-marks" \
+  >"$work/marks.txt" 2>&1 || status=$?
+if [ "$status" -ne 0 ]; then
+  echo "mission_shot: the marks' run exited with $status"
+  cat "$work/marks.txt"
+  exit 1
+fi
+
+"$python" - "$marks" "$work/marks.txt" "$here" <<'PY'
+import json, sys
+
+sys.path.insert(0, sys.argv[3])
+from stage_shot import hexrgb, load, near
+
+px = load(sys.argv[1])
+values, texts = {}, {}
+for line in open(sys.argv[2]):
+    if not line.startswith("{"):
+        continue
+    row = json.loads(line)
+    values.update(row.get("values", {}))
+    for t in row.get("texts", []):
+        texts[t["path"]] = t["text"]
+faults = []
+s = values["scaleValue"]
+if abs(s - 0.30) > 0.005:
+    faults.append(f"zoom {s}, want 0.30")
+
+
+def seen(x, y, colour, r=3, tol=40):
+    return any(near(px(int(round(x)) + dx, int(round(y)) + dy), hexrgb(colour), tol)
+               for dx in range(-r, r + 1) for dy in range(-r, r + 1))
+
+
+# Marks stand at scene offsets from the aim point, seen at 1/zoom; the horizontal hair runs through
+# the wind ticks' middle, so they are read a few pixels above it.
+WIND, DROP = "#ffd07f", "#9fd6ff"
+for what, offset, want in (("set 1's wind tick", 80, True), ("set 2's wind tick", 60, True),
+                           ("set 3's wind tick", 50, False)):
+    if seen(568 + offset / s, 314, WIND, r=2) != want:
+        faults.append(f"{what} at +{offset}: {'missing' if want else 'shown before its zoom'}")
+for what, offset in (("set 1's drop tick", 20), ("set 2's drop tick", 40)):
+    if not seen(574, 320 + offset / s, DROP, r=2):
+        faults.append(f"{what} at +{offset}: missing")
+bx, by = 568 + values["windCompXValue"] / s, 320 + values["distanceCompYValue"] / s
+if not seen(bx, by, "#ff3030", r=12, tol=50):
+    faults.append(f"no bullseye at ({bx:.0f}, {by:.0f})")
+
+# The HUD's icons where the mission frame places them.
+icons = {"fire button": (1005, 550, "#b8232a"), "spotter's eye": (71, 192, "#2f7fd0"),
+         "breath's lungs": (48, 297, "#f08a9a"), "power's bolt": (63, 392, "#ffd040"),
+         "health bar's last segment": (232, 31, "#3ecc30")}
+for name, (x, y, colour) in icons.items():
+    if not seen(x, y, colour):
+        faults.append(f"no {name} at ({x}, {y})")
+
+# The texts the HUD wrote, and that the boards show them.
+reticle = "root.reticle_holder.reticle_mc."
+mag = int(values["wpn_magSize"])
+want = {reticle + "distance_txt": str(values["distanceNumberForScope"]),
+        reticle + "wind_txt": f"{values['windScopeNumber']}W", "root.ammo_txt": f"{mag}/{mag}"}
+for path, text in want.items():
+    if texts.get(path) != text:
+        faults.append(f"{path} reads {texts.get(path)!r}, want {text!r}")
+lit = sum(1 for y in range(538, 564) for x in range(344, 470) if sum(px(x, y)) > 690)
+if lit < 20:
+    faults.append("the distance board shows no number")
+
+if faults:
+    print("mission_shot (marks): " + "; ".join(faults))
+    sys.exit(1)
+print("mission_shot (marks): sets 1 and 2 and the bullseye at zoom 0.30, the HUD's icons in place, its texts the mission's")
+PY

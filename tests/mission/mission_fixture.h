@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@ struct TraceSetup : MissionSetup {
     void step(shell::GameRoot&, int n) override { trace.push_back("step " + std::to_string(n)); }
     void setUI(shell::GameRoot& r) override {
         trace.push_back("setUI health " + std::to_string(r.health) + " accuracy " + std::to_string(r.guardAccuracy));
+        MissionSetup::setUI(r);
     }
     void tutorialTrigger(shell::GameRoot&) override {
         trace.push_back("tutorialTrigger at " + std::to_string(static_cast<int>(rt::Runtime::current().nowMs())));
@@ -90,6 +92,15 @@ protected:
         root().missionLabel = label;
         if (root().currentLabel() == "loadMission") root().gotoAndPlay(1, "Results");
         root().gotoAndPlay("loadMission", "Missions");
+    }
+    // A fresh root entering the label with the mission's wind and distance; `before` may set more
+    // of the root first.
+    void play(const std::string& label, int wind, int distance, const std::function<void(ProbeRoot&)>& before = {}) {
+        start();
+        root().missionWind = wind;
+        root().missionDistance = distance;
+        if (before) before(root());
+        enter(label);
     }
     // Straight back into the mission frame from the results, as a replay does.
     void replay() {

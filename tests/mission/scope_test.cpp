@@ -91,7 +91,7 @@ TEST_F(ScopeTest, OnPhonesOneTouchDragsASecondIsIgnoredAndItsEndOrTouchOutEndsIt
     post(K::TouchEnd, 20, 620, 1);  // anywhere
     EXPECT_EQ(sceneHolder().touchMoveID, 0);
     post(K::TouchBegin, 568, 320, 4);
-    post(K::TouchMove, 568, 22, 4);  // onto the fire button: the touch-out
+    post(K::TouchMove, 1050, 540, 4);  // onto the fire button: the touch-out
     EXPECT_EQ(sceneHolder().touchMoveID, 0);
 }
 

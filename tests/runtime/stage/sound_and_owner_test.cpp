@@ -92,5 +92,24 @@ TEST_F(OwnerTest, ClearCancelsTimersListenersAndTweensButNotOthers) {
     EXPECT_EQ(others, 60);  // the destructor cleared the other owner too
 }
 
+TEST_F(OwnerTest, AChainOfPropertyTweensKeepsOnlyTheOnesInUse) {
+    auto box = make("Box");
+    stage().addChild(box);
+    Owner mission;
+    auto next = [&] {
+        return mission.track(std::make_shared<PropertyTween>(runtime().propertyTweens(), box, "y", Ease::Linear, 0, 1, 0.04));
+    };
+    std::shared_ptr<PropertyTween> held = next();
+    held->stop();  // paused, and still held: it must stay
+    for (int i = 0; i < 50; ++i) {
+        next();
+        tick(3);
+    }
+    EXPECT_LE(mission.ownedCount(), 3u);
+    held->resume();
+    tick(3);
+    EXPECT_DOUBLE_EQ(box->y(), 1);
+}
+
 }  // namespace
 }  // namespace rt::test
