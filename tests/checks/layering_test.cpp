@@ -14,8 +14,8 @@ namespace checks {
 namespace {
 
 // Bottom to top. Folders of one place are beside each other and may not include each other.
-const std::map<std::string, int>& layers() {
-    static const std::map<std::string, int> table = {
+const std::map<std::string, double>& layers() {
+    static const std::map<std::string, double> table = {
         {"runtime/core", 0},
         {"runtime/time", 1}, {"runtime/tween", 1}, {"runtime/services", 1}, {"runtime/save", 1},
         {"runtime/library", 2},
@@ -34,6 +34,8 @@ const std::map<std::string, int>& layers() {
         {"mission", 13},
         {"scenes", 14},
         {"events", 15},
+        // A hub screen of its own folder lies beneath the hub that hands it its entries.
+        {"hub/rifle_shop", 15.5},
         {"hub", 16},
         {"story", 17},
         // Until the hub's and the story's own screens replace them.
