@@ -1,6 +1,7 @@
 // Binds the classes and popup kinds named in shell_screens.h.
 #include "shell/classes/shell_screens.h"
 
+#include "hub/rifle_shop/rifle_shop.h"
 #include "runtime/stage/class_registry.h"
 #include "shell/hud/currency_animations.h"
 #include "shell/daily_bonus.h"
@@ -17,12 +18,14 @@ void registerShellScreens() {
     registerHubStandInClasses();
     registerDailyBonusPopup();
     registerRewardScreens();
+    hub::registerRifleShopClasses();
 }
 
 void unregisterShellScreens() {
     for (const char* c : {PlayerBar::kSymbol, LimitedOfferBoard::kClass, CurrencyIcon::kSymbol, ProfileStandIn::kClass})
         rt::ClassRegistry::remove(c);
     for (const char* k : {"dailyBonus", "levelUpRewardScreen", "noBucks", "noEnergyMessage"}) PopupKinds::remove(k);
+    hub::unregisterRifleShopClasses();
 }
 
 }  // namespace shell

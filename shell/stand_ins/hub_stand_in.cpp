@@ -63,8 +63,7 @@ void HubStandIn::worldMap(GameRoot& root) {
 
 void HubStandIn::weapons(GameRoot& root) {
     screen_.clear();
-    widgets::setKey(root, &root, "standInTitle_txt", "l144");  // RIFLE SHOP
-    backToSafehouse(root);
+    rifleShop_.weapons(root);
 }
 
 void HubStandIn::backToSafehouse(GameRoot& root) {
@@ -75,6 +74,7 @@ void HubStandIn::backToSafehouse(GameRoot& root) {
 
 void HubStandIn::goSafehouse(GameRoot& root) {
     screen_.clear();
+    rifleShop_.cleanUp(root);
     root.playSound("generalBackButton");
     root.gotoAndStop("safehouse");
 }

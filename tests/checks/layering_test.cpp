@@ -36,6 +36,8 @@ const std::map<std::string, double>& layers() {
         {"scenes/characters", 13.5},
         {"scenes", 14},
         {"events", 15},
+        // A hub screen of its own folder lies beneath the hub that hands it its entries.
+        {"hub/rifle_shop", 15.5},
         {"hub", 16},
         {"story", 17},
         // Until the hub's and the story's own screens replace them.

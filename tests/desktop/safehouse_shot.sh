@@ -52,7 +52,7 @@ px = load(sys.argv[1])
 root = next(s for s in json.load(open(sys.argv[2]))["symbols"] if s["name"] == "GameRoot")
 safehouse = root["labels"]["safehouse"]
 faults = []
-for name in ("settingsWheel", "feedback_btn", "screen_tutorial", "screens_weapons", "newspaper_popup"):
+for name in ("settingsWheel", "feedback_btn", "screen_tutorial", "newspaper_popup"):
     p = next((p for p in root["placements"] if p.get("name") == name and p["from"] <= safehouse <= p["to"]), None)
     if p is None:
         faults.append(f"{name} is not placed on the safehouse frame")

@@ -223,7 +223,7 @@ TEST(RootTimelineTest, PlacedClipsStandOnTheirFrames) {
         {"blackSquare_bottom", {1, 59, 80}, {}},
         {"genericPopup1", {56, 58, 67, 71, 74, 80}, {55}},
         {"player_bar", {67, 68, 69, 74}, {65, 66, 71, 78}},
-        {"screens_weapons", {66, 69}, {70, 74}},
+        {"screens_weapons", {69}, {66, 68, 70}},
         {"btn_citymap", {67}, {66, 68}},
         {"settings_btn", {67, 68}, {69}},
         {"missionInfo", {68}, {67, 69}},

@@ -60,7 +60,7 @@ TEST_F(SafehouseButtonsTest, TheCleanUpUnwiresTheButtonsAndEachArrivalWiresThemA
     EXPECT_EQ(root.currentLabel(), "safehouse");
     tapOn(*root.getChildByName("btn_weapon"));
     EXPECT_EQ(root.currentLabel(), "weapons");
-    tapOn(*root.getChildByName("btn_safehouse"));
+    tapOn(*root.getChildByName("screens_weapons")->asContainer()->getChildByName("backWorld_btn"));
     EXPECT_EQ(root.currentLabel(), "safehouse");
     EXPECT_TRUE(root.getChildByName("btn_citymap")->hasEventListener(rt::events::kClick));
 }
