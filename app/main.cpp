@@ -15,6 +15,7 @@
 #include "app/script_file.h"
 #include "backends/desktop/host_options.h"
 #include "backends/headless/host/launched_script.h"
+#include "hub/hub.h"
 #include "mission/mission_services.h"
 #include "mission/scope.h"
 #include "mission/results_clips.h"
@@ -55,7 +56,9 @@ int main(int argc, char** argv) {
     mission::registerScopeClasses();
     mission::registerResultsClasses();
     shell::Neighbours neighbours;
+    hub::registerHubClasses();
     neighbours.sniping = std::make_shared<mission::MissionServices>(scenes::sceneCatalogue());
+    neighbours.hub = std::make_shared<hub::Hub>();
     shell::registerClasses(neighbours);
 #if HALVANE_DEVELOPER_BUILD
     shell::registerDebugMenu();

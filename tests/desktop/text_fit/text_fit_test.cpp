@@ -14,6 +14,7 @@
 #include "backends/desktop/ttf_text_metrics.h"
 #include "backends/headless/host/headless_host.h"
 #include "backends/script/script_runner.h"
+#include "hub/hub.h"
 #include "runtime/library/library.h"
 #include "runtime/stage/container.h"
 #include "runtime/stage/text_field.h"
@@ -78,7 +79,10 @@ void addFitLines(ScriptRunner& runner, const std::string& language, std::vector<
 
 class TextFitTest : public testing::TestWithParam<const char*> {
 protected:
-    void SetUp() override { shell::registerClasses(); }
+    void SetUp() override {
+        hub::registerHubClasses();
+        shell::registerClasses({.hub = std::make_shared<hub::Hub>()});
+    }
 };
 
 TEST_P(TextFitTest, EveryTextOfEveryBuiltScreenLiesInsideItsBox) {

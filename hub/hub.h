@@ -1,0 +1,59 @@
+// The hub's screens as the root's hub neighbour: the entry of scene "Game", the safehouse, the city
+// map with its mission board, the way back to the safehouse and, until the rifle shop is built, the
+// shop's back button.
+#pragma once
+
+#include <cstdint>
+
+#include "hub/city_map.h"
+#include "hub/safehouse.h"
+#include "runtime/stage/owner.h"
+#include "shell/neighbours/hub_services.h"
+
+namespace hub {
+
+class Hub : public shell::HubServices {
+public:
+    Hub();
+
+    void gameEntry(shell::GameRoot& root) override;
+    void safehouse(shell::GameRoot& root) override;
+    void worldMap(shell::GameRoot& root) override;
+    // The rifle shop's stand-in: its title and a back button.
+    void weapons(shell::GameRoot& root) override;
+    // From the city map or the shop: that screen's clean-up, then the safehouse.
+    void goSafehouse(shell::GameRoot& root) override;
+    void cleanUpSafehouse(shell::GameRoot& root) override;
+
+    void calcWeaponStatsCity(shell::GameRoot& root) override;
+    void map_ticker(shell::GameRoot& root) override;
+
+    void goDealer(shell::GameRoot& root, int32_t dealerID) override;
+    void viewMission(shell::GameRoot& root, int32_t dealerID, int32_t viewID) override;
+    void switchMissionLeft(shell::GameRoot& root) override;
+    void setupMissionData(shell::GameRoot& root) override;
+    void nextDealerLevel(shell::GameRoot& root, int32_t dealerID) override;
+    void cityMapButtonTrigger(shell::GameRoot& root) override;
+    void animateInfoBoard(shell::GameRoot& root) override;
+    void closeInfoBoard_func(shell::GameRoot& root) override;
+    void startMission(shell::GameRoot& root) override;
+
+    // The wanted button's board; the wanted issue builds it, until then it only logs.
+    virtual void goWantedMission(shell::GameRoot& root);
+
+    CityMap& cityMap() { return map_; }
+    Safehouse& safehouseScreen() { return safehouse_; }
+    // Hears each safehouse arrival step by name.
+    StepTrace arrivalTrace;
+
+private:
+    Safehouse safehouse_;
+    CityMap map_;
+    rt::Owner shop_;  // the shop stand-in's back button
+};
+
+// Binds the hub's clip classes (the antennas' blink); the app calls it with the others.
+void registerHubClasses();
+void unregisterHubClasses();
+
+}  // namespace hub
