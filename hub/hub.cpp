@@ -3,6 +3,7 @@
 #include "hub/hub.h"
 
 #include "hub/game_entry.h"
+#include "hub/tutorial_stand_in.h"
 #include "runtime/core/errors.h"
 #include "runtime/stage/class_registry.h"
 #include "runtime/stage/event.h"
@@ -61,7 +62,14 @@ void Hub::startMission(GameRoot& root) { map_.board().startMission(root); }
 
 void Hub::goWantedMission(GameRoot&) { rt::DiagLog::write("goWantedMission: the wanted board is not built yet"); }
 
-void registerHubClasses() { rt::ClassRegistry::add<AntennaBlink>(AntennaBlink::kSymbol); }
-void unregisterHubClasses() { rt::ClassRegistry::remove(AntennaBlink::kSymbol); }
+void registerHubClasses() {
+    rt::ClassRegistry::add<AntennaBlink>(AntennaBlink::kSymbol);
+    rt::ClassRegistry::add<TutorialStandIn>(TutorialStandIn::kSymbol);
+}
+
+void unregisterHubClasses() {
+    rt::ClassRegistry::remove(AntennaBlink::kSymbol);
+    rt::ClassRegistry::remove(TutorialStandIn::kSymbol);
+}
 
 }  // namespace hub

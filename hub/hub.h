@@ -52,7 +52,8 @@ private:
     rt::Owner shop_;  // the shop stand-in's back button
 };
 
-// Binds the hub's clip classes (the antennas' blink); the app calls it with the others.
+// Binds the hub's clip classes (the antennas' blink, the tutorial holder's stand-in); the app calls
+// it with the others.
 void registerHubClasses();
 void unregisterHubClasses();
 

@@ -165,9 +165,10 @@ void MissionBoard::updateMissionUI(GameRoot& root, int32_t viewID, int32_t total
     using shell::widgets::setText;
     if (rt::Clip* start = clipIn(b, "startMission_btn")) setKey(root, start, "start_txt", "l162", true);
     setKey(root, b, "txt", "l163");   // REWARDS:
-    setKey(root, b, "ind1", "l169");  // STABILITY
-    setKey(root, b, "ind2", "l168");  // POWER
-    setKey(root, b, "ind3", "l390");  // ZOOM
+    // The captions shrink to their boxes in a long language.
+    setKey(root, b, "ind1", "l169", true);  // STABILITY
+    setKey(root, b, "ind2", "l168", true);  // POWER
+    setKey(root, b, "ind3", "l390", true);  // ZOOM
     setText(root, b, "mNumber_txt", std::to_string(viewID + 1) + "/" + std::to_string(totalMissions));
     setText(root, b, "mshort_txt", root.missionTitle.value_or("null"));
     setText(root, b, "mdescription_txt", root.missionDescription.value_or("null"));

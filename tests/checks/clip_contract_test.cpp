@@ -41,6 +41,7 @@ const std::map<std::string, std::vector<std::string>>& contract() {
         {"buy_btn", {"genericPopupContent"}},
         {"caption", {"genericPopupContent"}},
         {"clickArea_mc", {"GameRoot"}},
+        {"close_btn", {"screen_tutorial"}},
         {"collect_btn", {"genericPopupContent"}},
         {"confirm_btn", {"genericPopupContent"}},
         {"cutscene", {"GameRoot"}},
