@@ -46,8 +46,7 @@ const char* buttonOfDealer(int32_t dealerID) {
     return nullptr;
 }
 
-CityMap::CityMap(std::function<void(GameRoot&)> onWanted)
-    : onWanted_(std::move(onWanted)), board_([this](GameRoot& root) { cleanUpCityView(root); }) {}
+CityMap::CityMap() : board_([this](GameRoot& root) { cleanUpCityView(root); }) {}
 
 void CityMap::enter(GameRoot& root) {
     root.setCrashTags("worldMap");

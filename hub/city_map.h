@@ -35,8 +35,10 @@ const char* buttonOfDealer(int32_t dealerID);
 
 class CityMap {
 public:
-    // `onWanted` is what the wanted button's click runs.
-    explicit CityMap(std::function<void(shell::GameRoot&)> onWanted);
+    CityMap();
+    // What the wanted button's click runs.
+    void setWantedHandler(std::function<void(shell::GameRoot&)> onWanted) { onWanted_ = std::move(onWanted); }
+    bool hasWantedHandler() const { return static_cast<bool>(onWanted_); }
 
     // The frame's entry, at every arrival.
     void enter(shell::GameRoot& root);

@@ -15,50 +15,67 @@ namespace hub {
 
 using shell::GameRoot;
 
-Hub::Hub() : map_([this](GameRoot& root) { goWantedMission(root); }) {}
+// What the hub keeps per root, in the root's concern state.
+struct Hub::Screens {
+    Safehouse safehouse;
+    CityMap map;
+    rt::Owner shop;  // the shop stand-in's back button
+};
+
+Hub::Hub() = default;
+
+Hub::Screens& Hub::screens(GameRoot& root) {
+    Screens& s = root.concernState<Screens>();
+    if (!s.map.hasWantedHandler()) s.map.setWantedHandler([this](GameRoot& r) { goWantedMission(r); });
+    return s;
+}
+
+CityMap& Hub::cityMap(GameRoot& root) { return screens(root).map; }
+Safehouse& Hub::safehouseScreen(GameRoot& root) { return screens(root).safehouse; }
 
 void Hub::gameEntry(GameRoot& root) { hub::gameEntry(root); }
 
-void Hub::safehouse(GameRoot& root) { safehouse_.arrive(root, arrivalTrace); }
+void Hub::safehouse(GameRoot& root) { screens(root).safehouse.arrive(root, arrivalTrace); }
 
 void Hub::worldMap(GameRoot& root) {
     root.stop();
-    map_.enter(root);
+    cityMap(root).enter(root);
 }
 
 void Hub::weapons(GameRoot& root) {
-    shop_.clear();
+    rt::Owner& shop = screens(root).shop;
+    shop.clear();
     shell::widgets::setKey(root, &root, "standInTitle_txt", "l144");  // RIFLE SHOP
     if (rt::DisplayObject* back = root.getChildByName("btn_safehouse"))
-        shop_.listen(*back, rt::events::kClick, "goSafehouse", [&root](rt::Event&) { root.goSafehouse(); });
+        shop.listen(*back, rt::events::kClick, "goSafehouse", [&root](rt::Event&) { root.goSafehouse(); });
 }
 
 void Hub::goSafehouse(GameRoot& root) {
     const std::string here = root.currentLabel();
     if (here == "worldMap") {
-        map_.goSafehouse(root);
+        cityMap(root).goSafehouse(root);
         return;
     }
-    shop_.clear();
+    screens(root).shop.clear();
     root.playSound("generalBackButton");
     root.gotoAndStop("safehouse");
 }
 
-void Hub::cleanUpSafehouse(GameRoot& root) { safehouse_.cleanUp(root); }
+void Hub::cleanUpSafehouse(GameRoot& root) { safehouseScreen(root).cleanUp(root); }
 
 void Hub::calcWeaponStatsCity(GameRoot& root) { shell::calcWeaponStats(root); }
 
 void Hub::map_ticker(GameRoot& root) { CityMap::map_ticker(root); }
 
-void Hub::goDealer(GameRoot& root, int32_t dealerID) { map_.goDealer(root, dealerID); }
-void Hub::viewMission(GameRoot& root, int32_t dealerID, int32_t viewID) { map_.board().viewMission(root, dealerID, viewID); }
-void Hub::switchMissionLeft(GameRoot& root) { map_.board().switchMissionLeft(root); }
+void Hub::goDealer(GameRoot& root, int32_t dealerID) { cityMap(root).goDealer(root, dealerID); }
+void Hub::viewMission(GameRoot& root, int32_t dealerID, int32_t viewID) { cityMap(root).board().viewMission(root, dealerID, viewID); }
+void Hub::switchMissionLeft(GameRoot& root) { cityMap(root).board().switchMissionLeft(root); }
 void Hub::setupMissionData(GameRoot& root) { MissionBoard::setupMissionData(root); }
-void Hub::nextDealerLevel(GameRoot& root, int32_t dealerID) { map_.board().nextDealerLevel(root, dealerID); }
-void Hub::cityMapButtonTrigger(GameRoot& root) { map_.cityMapButtonTrigger(root); }
-void Hub::animateInfoBoard(GameRoot& root) { map_.board().animateInfoBoard(root); }
-void Hub::closeInfoBoard_func(GameRoot& root) { map_.board().closeInfoBoard_func(root); }
-void Hub::startMission(GameRoot& root) { map_.board().startMission(root); }
+void Hub::nextDealerLevel(GameRoot& root, int32_t dealerID) { cityMap(root).board().nextDealerLevel(root, dealerID); }
+void Hub::cityMapButtonTrigger(GameRoot& root) { cityMap(root).cityMapButtonTrigger(root); }
+void Hub::animateInfoBoard(GameRoot& root) { cityMap(root).board().animateInfoBoard(root); }
+void Hub::closeInfoBoard_func(GameRoot& root) { cityMap(root).board().closeInfoBoard_func(root); }
+void Hub::startMission(GameRoot& root) { cityMap(root).board().startMission(root); }
 
 void Hub::goWantedMission(GameRoot&) { rt::DiagLog::write("goWantedMission: the wanted board is not built yet"); }
 

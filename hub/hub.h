@@ -41,15 +41,16 @@ public:
     // The wanted button's board; the wanted issue builds it, until then it only logs.
     virtual void goWantedMission(shell::GameRoot& root);
 
-    CityMap& cityMap() { return map_; }
-    Safehouse& safehouseScreen() { return safehouse_; }
+    // The screens of this root: each root keeps its own (its owners end with it), so a hub shared
+    // by several runs of the game never touches another run's timers or clips.
+    CityMap& cityMap(shell::GameRoot& root);
+    Safehouse& safehouseScreen(shell::GameRoot& root);
     // Hears each safehouse arrival step by name.
     StepTrace arrivalTrace;
 
 private:
-    Safehouse safehouse_;
-    CityMap map_;
-    rt::Owner shop_;  // the shop stand-in's back button
+    struct Screens;
+    Screens& screens(shell::GameRoot& root);
 };
 
 // Binds the hub's clip classes (the antennas' blink, the tutorial holder's stand-in); the app calls

@@ -126,10 +126,10 @@ TEST_F(CityMapTest, LeavingEndsEveryListenerAndTimerAndReentryBindsOnce) {
     HubRoot& r = atSafehouse();
     forceMapDraws(0.0, 0.0);
     r.goCity();
-    EXPECT_GT(hub->cityMap().ownedCount(), 0u);
+    EXPECT_GT(hub->cityMap(root()).ownedCount(), 0u);
     EXPECT_NE(r.map_ticker_interval, 0u);
     tapOn(child("btn_safehouse"));
-    EXPECT_EQ(hub->cityMap().ownedCount(), 0u);
+    EXPECT_EQ(hub->cityMap(root()).ownedCount(), 0u);
     EXPECT_EQ(r.map_ticker_interval, 0u);
     EXPECT_FALSE(r.heliActive);
 
@@ -158,6 +158,17 @@ TEST_F(CityMapTest, TheHostageTickShowsAnOpenEventsTimeFromTheFirstMoment) {
     EXPECT_EQ(rec.count("68:goHostageMission"), 1u);
     tapOn(child("shootingRange_btn"));
     EXPECT_EQ(rec.count("68:goRange"), 1u);
+}
+
+TEST_F(CityMapTest, EachRootKeepsItsOwnMapSoAHubSharedByARestartTouchesNothingOfTheLast) {
+    onMap(3);  // left without its clean-up: the run ends on the map
+    EXPECT_GT(hub->cityMap(root()).ownedCount(), 0u);
+    HubRoot& next = atSafehouse();  // the same hub, a new runtime and root
+    EXPECT_EQ(hub->cityMap(next).ownedCount(), 0u);
+    next.goCity();
+    tapOn(child("btn_safehouse"));
+    EXPECT_EQ(hub->cityMap(next).ownedCount(), 0u);
+    EXPECT_EQ(next.currentLabel(), "safehouse");
 }
 
 }  // namespace

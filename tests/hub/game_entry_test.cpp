@@ -102,7 +102,7 @@ TEST_F(GameEntryTest, EachArrivalBobsFreshButtonsFromWhereTheyStand) {
         ms(2000);  // one way and back again
         EXPECT_NEAR(child("btn_weapon").y(), top, 3);
         r.goCity();
-        EXPECT_EQ(hub->safehouseScreen().ownedCount(), 0u);
+        EXPECT_EQ(hub->safehouseScreen(root()).ownedCount(), 0u);
         forceArrivalDraws();
         tapOn(child("btn_safehouse"));
         ASSERT_EQ(r.currentLabel(), "safehouse");

@@ -23,8 +23,8 @@ protected:
         ms(600);  // the slide
         return r;
     }
-    void left() { hub->cityMap().board().switchMissionLeft(root()); }
-    void right() { hub->cityMap().board().switchMissionRight(root()); }
+    void left() { hub->cityMap(root()).board().switchMissionLeft(root()); }
+    void right() { hub->cityMap(root()).board().switchMissionRight(root()); }
     std::string page() { return board().currentFrameLabel(); }
 };
 
@@ -184,7 +184,7 @@ TEST_F(MissionBoardTest, StartTakesTheEnergyAndGoesToTheMissionOrOpensTheRefill)
             EXPECT_EQ(r.popupContent.value_or(""), "refillEnergy");
             EXPECT_EQ(r.genericPopupValue, 1);
         } else {
-            EXPECT_EQ(hub->cityMap().ownedCount(), 0u) << "the map was cleaned up";
+            EXPECT_EQ(hub->cityMap(root()).ownedCount(), 0u) << "the map was cleaned up";
         }
     }
 }
@@ -222,7 +222,7 @@ TEST_F(MissionBoardTest, TheBoardSlidesInWithACubicEaseAndTheClickAreaClosesIt) 
         r.stageOrientation = c.orientation;
         const double closed = board().x();
         EXPECT_EQ(closed, board::kClosedX);
-        hub->cityMap().board().animateInfoBoard(r);
+        hub->cityMap(root()).board().animateInfoBoard(r);
         host->runtime().tweens().advance(0.25);
         EXPECT_NEAR(board().x(), closed + 0.875 * (c.open - closed), 1e-6);
         host->runtime().tweens().advance(0.25);
