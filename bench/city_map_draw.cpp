@@ -46,7 +46,9 @@ void BM_CityMapWithTheBoardOpen(benchmark::State& state) {
         return;
     }
     hub::registerHubClasses();
-    shell::registerClasses({.hub = std::make_shared<hub::Hub>()});
+    shell::Neighbours neighbours;
+    neighbours.hub = std::make_shared<hub::Hub>();
+    shell::registerClasses(neighbours);
     rt::ClassRegistry::add(shell::GameRoot::kSymbol, [] { return std::make_shared<MapRoot>(); });
     {
         rt::HeadlessHost host({}, lib.library);

@@ -14,7 +14,9 @@ namespace fuzz {
 std::shared_ptr<const rt::Library> gameLibrary() {
     static const std::shared_ptr<const rt::Library> library = [] {
         hub::registerHubClasses();
-        shell::registerClasses({.hub = std::make_shared<hub::Hub>()});
+        shell::Neighbours neighbours;
+        neighbours.hub = std::make_shared<hub::Hub>();
+        shell::registerClasses(neighbours);
         auto loaded = rt::Library::loadDirectories(shell::build::clipFolders(HALVANE_SOURCE_DIR "/assets/clips"));
         if (!loaded.ok()) broken("the shipped clips do not load: " + loaded.errors.front());
         return loaded.library;

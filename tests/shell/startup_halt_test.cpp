@@ -106,7 +106,9 @@ TEST_F(StartupHaltTest, TermsAskedEarlierInTheStepStayAndTheNoticeWaitsForTheSaf
 class StartupRunnerTest : public ::testing::Test {
 protected:
     StartupRunnerTest() {
-        registerClasses({.hub = std::make_shared<HubDouble>()});
+        Neighbours neighbours;
+        neighbours.hub = std::make_shared<HubDouble>();
+        registerClasses(neighbours);
         host.start(GameRoot::kSymbol);
         addRootFieldCommands(runner);
     }

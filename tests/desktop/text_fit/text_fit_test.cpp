@@ -81,7 +81,9 @@ class TextFitTest : public testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
         hub::registerHubClasses();
-        shell::registerClasses({.hub = std::make_shared<hub::Hub>()});
+        shell::Neighbours neighbours;
+        neighbours.hub = std::make_shared<hub::Hub>();
+        shell::registerClasses(neighbours);
     }
 };
 
