@@ -3,6 +3,7 @@
 #include "fuzz/fuzz_support.h"
 
 #include "app/commands/game_lines.h"
+#include "hub/hub.h"
 #include "runtime/core/errors.h"
 #include "shell/classes/register_classes.h"
 #include "shell/game_root.h"
@@ -12,7 +13,10 @@ namespace fuzz {
 
 std::shared_ptr<const rt::Library> gameLibrary() {
     static const std::shared_ptr<const rt::Library> library = [] {
-        shell::registerClasses();
+        hub::registerHubClasses();
+        shell::Neighbours neighbours;
+        neighbours.hub = std::make_shared<hub::Hub>();
+        shell::registerClasses(neighbours);
         auto loaded = rt::Library::loadDirectories(shell::build::clipFolders(HALVANE_SOURCE_DIR "/assets/clips"));
         if (!loaded.ok()) broken("the shipped clips do not load: " + loaded.errors.front());
         return loaded.library;

@@ -1,8 +1,10 @@
-// The mission flow takes the scenes' catalogue, so it is made here, where both are known.
+// The mission flow takes the scenes' catalogue, so it is made here, where both are known; the hub
+// joins them as the root's hub neighbour.
 #include "shell/classes/game_classes.h"
 
 #include <memory>
 
+#include "hub/hub.h"
 #include "mission/mission_services.h"
 #include "mission/results_clips.h"
 #include "mission/scope.h"
@@ -16,12 +18,15 @@ void registerGameClasses() {
     scenes::registerSceneClasses();
     mission::registerScopeClasses();
     mission::registerResultsClasses();
+    hub::registerHubClasses();
     Neighbours neighbours;
     neighbours.sniping = std::make_shared<mission::MissionServices>(scenes::sceneCatalogue());
+    neighbours.hub = std::make_shared<hub::Hub>();
     registerClasses(neighbours);
 }
 
 void unregisterGameClasses() {
+    hub::unregisterHubClasses();
     mission::unregisterResultsClasses();
     mission::unregisterScopeClasses();
     scenes::unregisterSceneClasses();

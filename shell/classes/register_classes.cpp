@@ -6,7 +6,6 @@
 #include "shell/game_root.h"
 #include "shell/settings/credits_screen.h"
 #include "shell/stand_ins/cutscene_stand_in.h"
-#include "shell/stand_ins/hub_stand_in.h"
 #include "shell/settings/language_popups.h"
 #include "shell/popup_holder.h"
 #include "shell/store/purchases.h"
@@ -37,7 +36,6 @@ void registerClasses(const Neighbours& neighbours) {
     registerWidgetClasses();
     Neighbours n = neighbours;
     if (!n.store) n.store = std::make_shared<InAppStore>();  // the products and purchases
-    if (!n.hub) n.hub = std::make_shared<HubStandIn>();      // until the hub's own screens exist
     if (!n.story) n.story = std::make_shared<CutsceneStandIn>();  // until the cutscene player exists
     n = n.withDefaults();
     rt::ClassRegistry::add(GameRoot::kSymbol, [n] {

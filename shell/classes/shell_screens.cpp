@@ -5,7 +5,7 @@
 #include "runtime/stage/class_registry.h"
 #include "shell/hud/currency_animations.h"
 #include "shell/daily_bonus.h"
-#include "shell/stand_ins/hub_stand_in.h"
+#include "shell/stand_ins/profile_stand_in.h"
 #include "shell/hud/player_bar.h"
 #include "shell/popup_kinds.h"
 #include "shell/popups/reward_screens.h"
@@ -15,7 +15,7 @@ namespace shell {
 void registerShellScreens() {
     registerPlayerBarClasses();
     registerCurrencyIconClass();
-    registerHubStandInClasses();
+    registerProfileStandInClass();
     registerDailyBonusPopup();
     registerRewardScreens();
     hub::registerRifleShopClasses();

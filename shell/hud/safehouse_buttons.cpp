@@ -80,17 +80,26 @@ void setSafehouseButtons(GameRoot& root) {
             (root.*handler)();
         });
         if (b.caption) widgets::setKey(root, button, "txt", b.caption, true);
-        if (root.tallScreen()) button->setX(button->x() + safehouse::kTallShiftX);
     }
-    if (root.tallScreen()) {
-        if (rt::Clip* bg = clipIn(&root, "holder_bg_safehouse"); bg && bg->hasLabel("iPhoneX")) bg->gotoAndStop("iPhoneX");
-        root.hideLetterbox();
-    }
+}
+
+void setSafehouseTallLayout(GameRoot& root) {
+    if (!root.tallScreen()) return;
+    for (const SafehouseButton& b : kButtons)
+        if (rt::Clip* button = clipIn(&root, b.name)) button->setX(button->x() + safehouse::kTallShiftX);
+    if (rt::Clip* bg = clipIn(&root, "holder_bg_safehouse"); bg && bg->hasLabel("iPhoneX")) bg->gotoAndStop("iPhoneX");
+    root.hideLetterbox();
+}
+
+void hideRankingsOnAndroid(GameRoot& root) {
     if (root.platform && *root.platform == "Android")
         if (rt::DisplayObject* rankings = root.getChildByName("btn_leaderboard")) rankings->setVisible(false);
+}
+
+void setSafehouseDebugButton([[maybe_unused]] GameRoot& root) {
     // The debug menu exists only in a developer build, whose own clips hold its button.
     if constexpr (build::kDevMode) {
-        if (root.devMode) placeDebugButton(root, own);
+        if (root.devMode) placeDebugButton(root, root.concernState<SafehouseButtons>().own);
     }
 }
 

@@ -14,8 +14,14 @@ namespace safehouse {
 inline constexpr double kTallShiftX = 52;
 }  // namespace safehouse
 
-// The safehouse's buttons as its arrival wires them, and their clean-up.
+// The safehouse's buttons as its arrival wires them (their clicks and captions), and their clean-up.
 void setSafehouseButtons(GameRoot& root);
+// The arrival's later layout steps, in its order: the tall phone's background, wider button row
+// and hidden letterbox; no rankings button on Android; the debug button in a developer build with
+// `devMode` on (its listener goes with the buttons' clean-up).
+void setSafehouseTallLayout(GameRoot& root);
+void hideRankingsOnAndroid(GameRoot& root);
+void setSafehouseDebugButton(GameRoot& root);
 void cleanUpSafehouse(GameRoot& root);
 
 }  // namespace shell

@@ -9,16 +9,16 @@
 
 #include "tests/shell/popup_test_support.h"
 #include "runtime/stage/text_field.h"
-#include "shell/stand_ins/hub_stand_in.h"
+#include "tests/shell/hub_double.h"
 #include "shell/hud/player_bar.h"
 #include "shell/classes/shell_screens.h"
 
 namespace shell::testing {
 
 // The stand-in hub, with a hook for a test at each safehouse arrival (before the bar's own entry).
-struct TestHub : HubStandIn {
+struct TestHub : HubDouble {
     void safehouse(GameRoot& root) override {
-        HubStandIn::safehouse(root);
+        HubDouble::safehouse(root);
         if (onSafehouse) onSafehouse(root);
     }
     std::function<void(GameRoot&)> onSafehouse;

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "tests/shell/game_root_fixture.h"
-#include "shell/stand_ins/hub_stand_in.h"
+#include "tests/shell/hub_double.h"
 
 namespace shell::testing {
 namespace {
@@ -56,7 +56,7 @@ protected:
         return n;
     }
 
-    HubStandIn standIn;
+    HubDouble standIn;
 };
 
 TEST_F(GameEntryTest, TheFirstTwoDealersProgressCallsEachDueCutsceneOnceAndTheLastDueOneShows) {

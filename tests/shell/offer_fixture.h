@@ -7,7 +7,7 @@
 #include <string>
 
 #include "runtime/stage/text_field.h"
-#include "shell/stand_ins/hub_stand_in.h"
+#include "tests/shell/hub_double.h"
 #include "shell/popup_content.h"
 #include "shell/classes/shell_screens.h"
 #include "shell/store/special_offer_buttons.h"
@@ -29,7 +29,7 @@ protected:
     StoreRoot& arrive(const std::string& platform = "Android", const std::function<void(StoreRoot&)>& before = {}) {
         registerShellScreens();
         registerSpecialOfferClasses();
-        run(60, {.platform = platform, .hub = std::make_shared<HubStandIn>()});
+        run(60, {.platform = platform, .hub = std::make_shared<HubDouble>()});
         // A new game would play its intro first; these runs are about the safehouse.
         root->skipTutorialsAndCutscenes = true;
         if (before) before(*root);

@@ -10,6 +10,7 @@
 #include "backends/headless/host/headless_host.h"
 #include "backends/script/script_runner.h"
 #include "shell/classes/register_classes.h"
+#include "tests/shell/hub_double.h"
 #include "tests/shell/popup_test_support.h"
 #include "app/commands/root_field_commands.h"
 
@@ -105,7 +106,9 @@ TEST_F(StartupHaltTest, TermsAskedEarlierInTheStepStayAndTheNoticeWaitsForTheSaf
 class StartupRunnerTest : public ::testing::Test {
 protected:
     StartupRunnerTest() {
-        registerClasses();
+        Neighbours neighbours;
+        neighbours.hub = std::make_shared<HubDouble>();
+        registerClasses(neighbours);
         host.start(GameRoot::kSymbol);
         addRootFieldCommands(runner);
     }

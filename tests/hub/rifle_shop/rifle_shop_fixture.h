@@ -1,5 +1,5 @@
-// A returning player's game on the real clips with the rifle shop's classes bound, the hub stand-in
-// handing the shop its entries, and the saves counted; helpers to reach the shop's parts and to
+// A returning player's game on the real clips with the rifle shop's classes bound, the hub handing
+// the shop its entries, and the saves counted; helpers to reach the shop's parts and to
 // press its buttons.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "hub/hub.h"
 #include "hub/rifle_shop/purchase_box.h"
 #include "hub/rifle_shop/rifle_shop.h"
 #include "hub/rifle_shop/rifle_shop_screen.h"
@@ -15,7 +16,6 @@
 #include "shell/classes/shell_screens.h"
 #include "shell/economy/economy.h"
 #include "shell/records/root_weapons.h"
-#include "shell/stand_ins/hub_stand_in.h"
 #include "shell/ui/popup_widgets.h"
 #include "tests/shell/popup_test_support.h"
 
@@ -44,15 +44,21 @@ private:
 
 class RifleShopTest : public shell::testing::PopupTest {
 protected:
-    RifleShopTest() { shell::registerShellScreens(); }
-    ~RifleShopTest() override { shell::unregisterShellScreens(); }
+    RifleShopTest() {
+        shell::registerShellScreens();
+        registerHubClasses();
+    }
+    ~RifleShopTest() override {
+        unregisterHubClasses();
+        shell::unregisterShellScreens();
+    }
 
     // The safehouse of a returning player.
     ShopRoot& atSafehouse() {
-        auto standIn = std::make_shared<shell::HubStandIn>();
-        rt::ClassRegistry::add(shell::GameRoot::kSymbol, [this, standIn] {
+        auto hub = std::make_shared<Hub>();
+        rt::ClassRegistry::add(shell::GameRoot::kSymbol, [this, hub] {
             auto root = std::make_shared<ShopRoot>(rec, saves);
-            root->setNeighbours({sniping, standIn, store, events, story});
+            root->setNeighbours({sniping, hub, store, events, story});
             return root;
         });
         host.reset();

@@ -6,7 +6,7 @@
 
 #include "tests/shell/popup_test_support.h"
 #include "shell/stand_ins/cutscene_stand_in.h"
-#include "shell/stand_ins/hub_stand_in.h"
+#include "tests/shell/hub_double.h"
 
 namespace shell::testing {
 namespace {
@@ -26,7 +26,7 @@ protected:
     CutsceneStandInTest() { story = std::make_shared<StandInStory>(rec); }
     // A returning player who has not seen the intro yet: the first entry to "Game" plays it.
     PopupRoot& atIntro() {
-        PopupRoot& root = startPopupRoot({}, {}, std::make_shared<HubStandIn>());
+        PopupRoot& root = startPopupRoot({}, {}, std::make_shared<HubDouble>());
         host->tick(66);
         EXPECT_EQ(root.currentLabel(), "cutscene_intro");
         return root;

@@ -11,7 +11,7 @@
 #include "shell/services/build_settings.h"
 #include "shell/deep_links.h"
 #include "shell/store/holiday_check.h"
-#include "shell/stand_ins/hub_stand_in.h"
+#include "tests/shell/hub_double.h"
 #include "shell/records/weapon_handler.h"
 
 namespace shell::testing {
@@ -36,7 +36,7 @@ protected:
                                                   r.language = language;
                                                   (*r.cutscenes_mainStory)[0].asRecord()["alreadyPlayed"] = true;
                                               }},
-                                         hostOptions, std::make_shared<HubStandIn>());
+                                         hostOptions, std::make_shared<HubDouble>());
         host->tick(66);
         EXPECT_EQ(root.currentLabel(), "safehouse");
         return root;

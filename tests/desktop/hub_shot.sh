@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# The city map's window check: the real window under a virtual X server plays a first start to the
+# safehouse, opens the city map and the first dealer's board, and takes a screenshot; the picture
+# must show the map's city (land, streets, water, park) over the whole stage, and the open board on
+# the right with its panel, the gold contract number and the start button's caption drawn in it.
+#   usage: tests/desktop/hub_shot.sh APP WORKDIR     (APP takes --script FILE)
+# Exit 77 (skipped) when there is no xvfb-run.
+set -euo pipefail
+app=$1
+work=$2
+here=$(cd "$(dirname "$0")" && pwd)
+source_dir=$(cd "$here/../.." && pwd)
+
+command -v xvfb-run >/dev/null || { echo "hub_shot: xvfb-run missing (scripts/install-deps --desktop)"; exit 77; }
+python=/usr/bin/python3
+[ -x "$python" ] || python=python3
+
+rm -rf "$work"
+mkdir -p "$work"
+shot="$work/city_map.bmp"
+cat >"$work/hub.script" <<SCRIPT
+frames 60
+click root.genericPopup1.genericPopupContent.done_btn
+frames 20
+click root.genericPopup1.genericPopupContent.confirm_btn
+frames 6
+click root.btn_skip
+frames 60
+click root.btn_citymap
+frames 10
+click root.dealer1_btn
+frames 40
+at
+screenshot $shot
+SCRIPT
+
+status=0
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy \
+  xvfb-run -a -s "-screen 0 1280x800x24" \
+  "$app" --library "$source_dir/assets/clips" --script "$work/hub.script" --save-dir "$work/save" \
+  >"$work/out.txt" 2>&1 || status=$?
+if [ "$status" -ne 0 ] || ! grep -q '"label":"worldMap"' "$work/out.txt"; then
+  echo "hub_shot: the app exited with $status, or not on the city map"
+  cat "$work/out.txt"
+  exit 1
+fi
+
+"$python" - "$shot" "$here" <<'PY'
+import sys
+
+sys.path.insert(0, sys.argv[2])
+from stage_shot import hexrgb, load, near
+
+px = load(sys.argv[1])
+faults = []
+
+# The board stands open at the stage's right edge, 531 px wide, from y 76.
+BX, BY = 1136 - 531, 76
+
+
+def count(colour, xs, ys, tol=14):
+    return sum(1 for y in ys for x in xs if near(px(x, y), hexrgb(colour), tol))
+
+
+# Nothing of the stage is left bare: on a coarse grid, no black (the bar and board are not black).
+bare = sum(1 for y in range(0, 640, 8) for x in range(0, 1136, 8) if sum(px(x, y)) < 12)
+if bare > 40:
+    faults.append(f"{bare} grid points of the stage are black")
+
+# The city left of the board: land or blocks, streets, the river and the park.
+left = (range(0, BX - 20, 4), range(70, 640, 4))
+for what, colour, least in (("land or blocks", "#46544c", 200), ("streets", "#8a8f86", 200),
+                            ("water", "#2d5f86", 150)):
+    n = count(colour, *left, tol=10)
+    if n < least:
+        faults.append(f"{what}: {n} points of {colour} on the map, want {least}")
+if count("#3f7a45", range(600, BX, 2), range(96, 216, 2), tol=10) < 50:
+    faults.append("no park where the park is drawn")
+
+# The board's panel, then the glyphs drawn on it: the gold number and the start button's caption.
+panel = count("#101a24", range(BX + 12, BX + 40, 2), range(BY + 460, BY + 500, 2), tol=10)
+if panel < 100:
+    faults.append(f"the board's panel: {panel} points of #101a24")
+gold = count("#f2c14e", range(BX + 70, BX + 461), range(BY + 26, BY + 60), tol=40)
+if gold < 30:
+    faults.append(f"the contract number: {gold} gold glyph pixels")
+bx = BX + int((531 - 240) / 2)
+green = count("#2f8f4e", range(bx, bx + 240, 2), range(BY + 420, BY + 474, 2), tol=12)
+white = count("#ffffff", range(bx + 6, bx + 234), range(BY + 432, BY + 464), tol=40)
+if green < 300 or white < 40:
+    faults.append(f"the start button: {green} green points, {white} caption pixels")
+
+if faults:
+    print("hub_shot: " + "; ".join(faults))
+    sys.exit(1)
+print("hub_shot: the city across the stage and the open board with its number and start caption")
+PY
