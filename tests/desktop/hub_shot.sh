@@ -6,23 +6,11 @@
 #   usage: tests/desktop/hub_shot.sh APP WORKDIR     (APP takes --script FILE)
 # Exit 77 (skipped) when there is no xvfb-run.
 set -euo pipefail
-app=$1
-work=$2
-here=$(cd "$(dirname "$0")" && pwd)
-source_dir=$(cd "$here/../.." && pwd)
-
-command -v xvfb-run >/dev/null || { echo "hub_shot: xvfb-run missing (scripts/install-deps --desktop)"; exit 77; }
-python=/usr/bin/python3
-[ -x "$python" ] || python=python3
-
-rm -rf "$work"
-mkdir -p "$work"
+source "$(dirname "$0")/window_run.sh"
+window_begin hub_shot "$1" "$2"
 shot="$work/city_map.bmp"
 cat >"$work/hub.script" <<SCRIPT
-frames 60
-click root.genericPopup1.genericPopupContent.done_btn
-frames 20
-click root.genericPopup1.genericPopupContent.confirm_btn
+$(first_start)
 frames 6
 click root.btn_skip
 frames 60
@@ -34,16 +22,8 @@ at
 screenshot $shot
 SCRIPT
 
-status=0
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy \
-  xvfb-run -a -s "-screen 0 1280x800x24" \
-  "$app" --library "$source_dir/assets/clips" --script "$work/hub.script" --save-dir "$work/save" \
-  >"$work/out.txt" 2>&1 || status=$?
-if [ "$status" -ne 0 ] || ! grep -q '"label":"worldMap"' "$work/out.txt"; then
-  echo "hub_shot: the app exited with $status, or not on the city map"
-  cat "$work/out.txt"
-  exit 1
-fi
+window_play "$work/hub.script" "$work/out.txt" --save-dir "$work/save"
+grep -q '"label":"worldMap"' "$work/out.txt" || { echo "hub_shot: the run did not reach the city map"; cat "$work/out.txt"; exit 1; }
 
 "$python" - "$shot" "$here" <<'PY'
 import sys

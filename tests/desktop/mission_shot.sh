@@ -11,25 +11,13 @@
 #   usage: tests/desktop/mission_shot.sh APP WORKDIR     (APP takes --script FILE)
 # Exit 77 (skipped) when there is no xvfb-run.
 set -euo pipefail
-app=$1
-work=$2
-here=$(cd "$(dirname "$0")" && pwd)
-source_dir=$(cd "$here/../.." && pwd)
-
-command -v xvfb-run >/dev/null || { echo "mission_shot: xvfb-run missing (scripts/install-deps --desktop)"; exit 77; }
-python=/usr/bin/python3
-[ -x "$python" ] || python=python3
-
-rm -rf "$work"
-mkdir -p "$work"
+source "$(dirname "$0")/window_run.sh"
+window_begin mission_shot "$1" "$2"
 shot="$work/mission.bmp"
 aimed="$work/aimed.bmp"
 results="$work/results.bmp"
 cat >"$work/mission.script" <<SCRIPT
-frames 60
-click root.genericPopup1.genericPopupContent.done_btn
-frames 20
-click root.genericPopup1.genericPopupContent.confirm_btn
+$(first_start)
 frames 20
 set missionLabel "test_mission"
 set missionDistance 0
@@ -61,16 +49,7 @@ print root.scoreTypes_holder
 screenshot $results
 SCRIPT
 
-status=0
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy \
-  xvfb-run -a -s "-screen 0 1280x800x24" \
-  "$app" --library "$source_dir/assets/clips" --script "$work/mission.script" --save-dir "$work/save" \
-  >"$work/out.txt" 2>&1 || status=$?
-if [ "$status" -ne 0 ]; then
-  echo "mission_shot: the app exited with $status"
-  cat "$work/out.txt"
-  exit 1
-fi
+window_play "$work/mission.script" "$work/out.txt" --save-dir "$work/save"
 
 "$python" - "$shot" "$source_dir/assets/clips/scenes.clips.json" "$here" "$aimed" "$results" "$work/out.txt" <<'PY'
 import json, sys
@@ -223,10 +202,7 @@ PY
 # box drawn.
 gallery="$work/gallery.bmp"
 cat >"$work/gallery.script" <<SCRIPT
-frames 60
-click root.genericPopup1.genericPopupContent.done_btn
-frames 20
-click root.genericPopup1.genericPopupContent.confirm_btn
+$(first_start)
 frames 20
 set missionLabel "test_gallery"
 set missionDistance 0
@@ -234,16 +210,7 @@ goto Missions loadMission
 frames 2
 screenshot $gallery
 SCRIPT
-status=0
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy \
-  xvfb-run -a -s "-screen 0 1280x800x24" \
-  "$app" --library "$source_dir/assets/clips" --script "$work/gallery.script" --save-dir "$work/save2" \
-  >"$work/gallery_out.txt" 2>&1 || status=$?
-if [ "$status" -ne 0 ]; then
-  echo "mission_shot: the gallery's run exited with $status"
-  cat "$work/gallery_out.txt"
-  exit 1
-fi
+window_play "$work/gallery.script" "$work/gallery_out.txt" --save-dir "$work/save2"
 
 "$python" - "$gallery" "$source_dir/assets/clips" "$here" <<'PY'
 import json, os, sys
@@ -330,10 +297,7 @@ PY
 # mission's numbers.
 marks="$work/marks.bmp"
 cat >"$work/marks.script" <<SCRIPT
-frames 60
-click root.genericPopup1.genericPopupContent.done_btn
-frames 20
-click root.genericPopup1.genericPopupContent.confirm_btn
+$(first_start)
 frames 20
 set missionLabel "test_guards"
 set missionDistance 3
@@ -354,16 +318,7 @@ print texts
 screenshot $marks
 SCRIPT
 
-status=0
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy \
-  xvfb-run -a -s "-screen 0 1280x800x24" \
-  "$app" --library "$source_dir/assets/clips" --script "$work/marks.script" --save-dir "$work/save-marks" \
-  >"$work/marks.txt" 2>&1 || status=$?
-if [ "$status" -ne 0 ]; then
-  echo "mission_shot: the marks' run exited with $status"
-  cat "$work/marks.txt"
-  exit 1
-fi
+window_play "$work/marks.script" "$work/marks.txt" --save-dir "$work/save-marks"
 
 "$python" - "$marks" "$work/marks.txt" "$here" <<'PY'
 import json, sys
