@@ -105,7 +105,17 @@ void runChainAct(StateClip& clip, const ActRow& row, CharacterHost& host, shell:
             if (auto* fire = propAt(host, "flames", caller)) fire->stop();
             if (auto* pillar = propAt(host, "flames2", caller)) {
                 pillar->setVisible(true);
-                pillar->gotoAndPlay(2);
+                // The pillar keeps pace with the burn clip begun in this tick, which first moves on
+                // the next one: played at once, it would also move in this tick's timeline phase
+                // and reach the band one frame early. A tick's delay from anywhere in this tick
+                // (even from one of its timers) falls due in the next one.
+                pillar->gotoAndStop(2);
+                std::weak_ptr<rt::DisplayObject> weak = pillar->weak_from_this();
+                auto start = [weak] {
+                    if (auto p = weak.lock(); p && p->asClip()) p->asClip()->play();
+                };
+                if (rt::Owner* scope = host.characterScope()) scope->setTimeout(start, rt::Runtime::kTickMs);
+                else pillar->play();
             }
             return;
         case Act::GrillBlows:

@@ -38,6 +38,21 @@ TEST_F(Chains, TheGuitaristsBurningBurnsTheBassAt064AndTheDrummerAt094Seconds) {
     EXPECT_EQ(root().missionResult, "success");
 }
 
+// The real arrival lands inside a tick, before that tick's timelines move: the pillar must not move
+// in that same tick, or the bass and the drummer burn 20 ms early.
+TEST_F(Chains, TheBandsBurnsKeepTheirTimesWhenTheShotLandsInsideATick) {
+    band();
+    rt::Runtime::current().scheduler().setTimeout([this] { shoot("T1", "h2"); }, 0);
+    frames(1);
+    ASSERT_EQ(label("T1"), "death2");
+    for (auto [before, name] : {std::pair{620, "T3"}, std::pair{280, "T2"}}) {
+        ms(before);
+        EXPECT_NE(label(name), "death2") << name;
+        ms(20);
+        EXPECT_EQ(label(name), "death2") << name;
+    }
+}
+
 TEST_F(Chains, ABandMemberShotInTheHeadStaysInHisDeathWhenThePillarComes) {
     band();
     // The hit test alone: his band mates are not startled, so the guitarist still stands.
