@@ -43,6 +43,7 @@ void screen_weapons::arsenalEntry() {
     onClick(getChildByName("purchase_btn"), "purchaseItem", [this] { purchaseItem(false); });
     onClick(getChildByName("purchaseWgold_btn"), "purchaseItem", [this] { purchaseItem(true); });
     stop();
+    tallLayout();
     root->GATracking_screen("weapon_shop_arsenal");
     adjustEquipPurchaseBtns();
     if (rt::Clip* goldBtn = shell::widgets::clipIn(this, "purchaseWgold_btn")) goldBtn->gotoAndStop(2);

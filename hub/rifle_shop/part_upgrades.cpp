@@ -27,6 +27,7 @@ void screen_weapons::upgradesEntry() {
     for (const PartInfo& p : kParts)
         onClick(rowBox ? rowBox->getChildByName(p.button) : nullptr, "choosePart", [this, part = p.part] { choosePart(part); });
     stop();
+    tallLayout();
     root->GATracking_screen("weapon_shop_upgrades");
     for (const char* b : {"purchase_btn", "purchaseWgold_btn"})
         if (rt::DisplayObject* o = getChildByName(b)) o->setVisible(false);

@@ -72,6 +72,7 @@ void screen_weapons::landingEntry() {
             landing_.listen(*b, rt::events::kClick, name, [this, handler = handler](rt::Event&) { (this->*handler)(); });
     stop();
     if (!root) return;
+    tallLayout();
     root->GATracking_screen("weapon_shop_main");
     rt::Clip* view = rifleView();
     if (view) {
@@ -88,6 +89,42 @@ void screen_weapons::landingEntry() {
     stats_.barAnimationTime = 0.5;
     calcWeaponStats();
     updateUIwithStats();
+}
+
+namespace {
+
+// Where the tall layout puts things, in the screen's own space (its origin is the stage's top left;
+// the panel and the buttons are placed by their centres). Frame 0 is every state.
+struct TallPlace {
+    int frame;
+    const char* name;
+    double x;
+    double scale;  // 0 keeps the placed scale
+};
+constexpr TallPlace kTallPlaces[] = {
+    {1, "wpn_holder", 300, 1.2},     {0, "stats_mc", 696, 0},       {2, "purchase_btn", 816, 0},
+    {3, "purchase_btn", 816, 0},     {2, "purchaseWgold_btn", 1056, 0}, {3, "purchaseWgold_btn", 1056, 0},
+    {3, "btn_equip", 936, 0},        {3, "btn_locked", 936, 0},
+};
+constexpr double kStageCentreX = 568;
+
+}  // namespace
+
+void screen_weapons::tallLayout() {
+    shell::GameRoot* root = gameRoot();
+    if (!root || !root->tallScreen()) return;
+    for (const char* back : {"backWorld_btn", "back_btn"})
+        if (rt::DisplayObject* b = getChildByName(back)) b->setX(kStageCentreX + root->iPhoneX_backBtn_x);
+    for (const TallPlace& t : kTallPlaces) {
+        if (t.frame != 0 && t.frame != currentFrame()) continue;
+        rt::DisplayObject* o = getChildByName(t.name);
+        if (!o) continue;
+        o->setX(t.x);
+        if (t.scale > 0) {
+            o->setScaleX(t.scale);
+            o->setScaleY(t.scale);
+        }
+    }
 }
 
 void screen_weapons::goPackages() {

@@ -104,6 +104,9 @@ private:
     shell::GameRoot* gameRoot();
     rt::Container* panel();
     rt::Clip* rifleView();
+    // On a tall phone ("iPhoneX"): the state's back button at the root's iPhoneX_backBtn_x from the
+    // stage centre, and the rifle, the stats panel and the buy buttons spread into the wider screen.
+    void tallLayout();
     void simplifyVarNames();
     void purchase_btn_adjustments_maxedOut();
     void resetPurchaseEventListener();

@@ -187,5 +187,37 @@ TEST_F(RifleShopTest, PackagesOpensTheShopOverTheLandingWhichStaysWired) {
     EXPECT_EQ(s.currentLabel(), "upgrades");
 }
 
+// A tall phone spreads every state into the wider screen: the back buttons at iPhoneX_backBtn_x from
+// the stage centre, the rifle larger, the panel and the buy buttons further right; a second visit to
+// the landing leaves the panel where the first put it.
+TEST_F(RifleShopTest, OnATallPhoneEachStateSpreadsIntoTheWiderScreen) {
+    atSafehouse();
+    root().device = std::string("iPhoneX");
+    click(root().getChildByName("btn_weapon"));
+    host->tick(2);
+    screen_weapons& s = shop();
+    const double back = 568.0 + root().iPhoneX_backBtn_x;
+    EXPECT_DOUBLE_EQ(s.getChildByName("backWorld_btn")->x(), back);
+    EXPECT_DOUBLE_EQ(s.getChildByName("wpn_holder")->scaleX(), 1.2);
+    EXPECT_DOUBLE_EQ(s.getChildByName("stats_mc")->x(), 696);
+    click(s.getChildByName("upgrades_btn"));
+    host->tick(2);
+    EXPECT_DOUBLE_EQ(s.getChildByName("back_btn")->x(), back);
+    EXPECT_DOUBLE_EQ(s.getChildByName("purchaseWgold_btn")->x(), 1056);
+    click(s.getChildByName("back_btn"));
+    host->tick(2);
+    click(s.getChildByName("arsenal_btn"));
+    host->tick(2);
+    EXPECT_DOUBLE_EQ(s.getChildByName("btn_equip")->x(), 936);
+    EXPECT_DOUBLE_EQ(s.getChildByName("btn_locked")->x(), 936);
+    EXPECT_DOUBLE_EQ(s.getChildByName("stats_mc")->x(), 696);
+}
+
+TEST_F(RifleShopTest, AnOrdinaryScreenKeepsThePlacedLayout) {
+    screen_weapons& s = atShop();
+    EXPECT_DOUBLE_EQ(s.getChildByName("backWorld_btn")->x(), 70);
+    EXPECT_DOUBLE_EQ(s.getChildByName("stats_mc")->x(), 636);
+}
+
 }  // namespace
 }  // namespace hub::testing
