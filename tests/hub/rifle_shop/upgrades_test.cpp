@@ -90,7 +90,9 @@ TEST_F(RifleShopTest, OffersFollowThePartLevel) {
         EXPECT_EQ(price("purchaseWgold_btn", "price2_txt"), c.gold);
         EXPECT_EQ(stat("power_txt"), c.powerText);
         EXPECT_EQ(stat("statdiff_power_txt"), c.powerDiff);
-        if (c.level == 4) EXPECT_DOUBLE_EQ(stats().getChildByName("power_bar")->scaleX(), 1);
+        if (c.level == 4) {
+            EXPECT_DOUBLE_EQ(stats().getChildByName("power_bar")->scaleX(), 1);
+        }
         // A part at 3 or 4 is not for sale: the tap sounds and nothing opens.
         if (c.level >= 3) {
             click(&part("purchase_btn"));

@@ -209,9 +209,12 @@ TEST(CharacterAssets, PropsHaveTheirLabelsAndChildren) {
     EXPECT_TRUE(placedOn(*lib->find("garbageTruck_truck"), "s_truck", 1));
     // The fixed looks join the sets past their random ranges (47 hats, 37 faces).
     for (const ContainerKind& k : containerKinds()) {
-        if (k.hat.size() && k.hat != "none") EXPECT_GT(lib->find("target_hats")->labels.at(std::string(k.hat)), 47) << k.hat;
-        if (k.face.size() && k.face != "default")
+        if (k.hat.size() && k.hat != "none") {
+            EXPECT_GT(lib->find("target_hats")->labels.at(std::string(k.hat)), 47) << k.hat;
+        }
+        if (k.face.size() && k.face != "default") {
             EXPECT_GT(lib->find("target_face")->labels.at(std::string(k.face)), 37) << k.face;
+        }
     }
 }
 
