@@ -113,7 +113,7 @@ void Bonus::addDoubleRewardButton(shell::GameRoot& root) {
     if (!button) return;
     button->setVisible(true);
     scope_.listen(*button, rt::events::kClick, "doubleRewardVideoGo",
-                  [this, go = onRoot(root, [this](shell::GameRoot& r) { doubleRewardVideoGo(r); })](rt::Event&) { go(); });
+                  [go = onRoot(root, [this](shell::GameRoot& r) { doubleRewardVideoGo(r); })](rt::Event&) { go(); });
     w::tween(scope_, *button, 1, w::scaled(1.2), rt::Ease::BackInOut);
 }
 
@@ -137,7 +137,7 @@ void Bonus::showRewardedVideoAd_doubleMissionRewards(shell::GameRoot& root) {
     listening_ = true;
     auto handler = root.adsHandler;
     handler->addEventListener(shell::AdsHandler::VIDEO_AD_REWARDED, kRewardKey,
-                              [this, paid = onRoot(root, [this](shell::GameRoot& r) {
+                              [paid = onRoot(root, [this](shell::GameRoot& r) {
                                    rewardedVideoFinished_doubleMissionRewards(r);
                                })](const shell::StringEvent&) { paid(); });
     handler->ShowRewardedVideo();

@@ -220,7 +220,7 @@ void MissionSetup::wireControls(shell::GameRoot& root) {
             rt::DiagLog::write(std::string("loadMission: no control ") + name);
             continue;
         }
-        scope_->listen(*button, type, name, [this, weakRoot, handler](rt::Event&) {
+        scope_->listen(*button, type, name, [this, weakRoot, handler = handler](rt::Event&) {
             if (auto r = std::static_pointer_cast<shell::GameRoot>(weakRoot.lock())) (this->*handler)(*r);
         });
     }

@@ -11,7 +11,7 @@
 
 namespace rt {
 class Clip;
-class Event;
+struct Event;
 }
 namespace shell {
 class GameRoot;
