@@ -7,6 +7,7 @@
 #include "mission/scene_side.h"
 #include "mission/scope.h"
 #include "mission/target_records.h"
+#include "mission/title_card.h"
 #include "runtime/core/errors.h"
 #include "runtime/stage/event.h"
 #include "runtime/stage/runtime.h"
@@ -277,6 +278,8 @@ MissionSetup* runningSetup(shell::GameRoot& root) {
     auto* services = dynamic_cast<MissionServices*>(&root.sniping());
     return services ? &services->setup() : nullptr;
 }
+
+void MissionSetup::playTitleScreen(shell::GameRoot& root) { mission::playTitleScreen(root); }
 
 void MissionSetup::fire(shell::GameRoot& root) { firing_->fire_func(root); }
 

@@ -90,9 +90,11 @@ public:
     virtual void powerupBreath(shell::GameRoot& root) { powerUps_->powerup_breathFunc(root); }
     virtual void powerupPower(shell::GameRoot& root) { powerUps_->powerup_powerFunc(root); }
 
+    // Step 7 and the special missions' entry: the root's title card from its title.
+    virtual void playTitleScreen(shell::GameRoot& root);
+
     // ---- Steps and handlers that later parts fill; each does nothing here.
     virtual void step(shell::GameRoot&, int /*number*/) {}  // at the start of steps 1 to 25
-    virtual void playTitleScreen(shell::GameRoot&) {}       // 7
     virtual void tutorialTrigger(shell::GameRoot&) {}
 
 private:

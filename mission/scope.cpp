@@ -5,6 +5,8 @@
 
 #include "mission/markers.h"
 #include "mission/mission_setup.h"
+#include "mission/objective_board.h"
+#include "mission/title_card.h"
 
 #include <cmath>
 
@@ -267,13 +269,15 @@ void registerScopeClasses() {
     rt::ClassRegistry::add<PointerlessLayer>(PointerlessLayer::kPlayerHit);
     rt::ClassRegistry::add<MarkerClip>(MarkerClip::kWind);
     rt::ClassRegistry::add<MarkerClip>(MarkerClip::kDistance);
+    rt::ClassRegistry::add<ObjectiveBoard>(ObjectiveBoard::kClass);
+    rt::ClassRegistry::add<TitleCard>(TitleCard::kClass);
 }
 
 void unregisterScopeClasses() {
     for (const char* c : {Vcam::kClass, Vcam::kInfiltrationClass, SceneHolder::kClass, ZoomGui::kClass,
                           ReticleMc::kClass, PointerlessLayer::kReticleHolder, PointerlessLayer::kScopeSurround,
                           PointerlessLayer::kScopeHitArea, AnimFlash::kClass, PointerlessLayer::kPlayerHit,
-                          MarkerClip::kWind, MarkerClip::kDistance})
+                          MarkerClip::kWind, MarkerClip::kDistance, ObjectiveBoard::kClass, TitleCard::kClass})
         rt::ClassRegistry::remove(c);
 }
 

@@ -94,7 +94,7 @@ void GenericTarget::showDeathPose(int32_t& variants, double& lastDraw) {
         } else if (s->hasLabel(deathID)) {
             s->gotoAndStop(deathID);
             if (deathID == "guardDeathStanding")
-                if (auto* w = childClip(poseClip(), "w")) w->gotoAndStop(lookFrame(*w, wpnID));
+                if (auto* w = childClip(poseClip(), "w")) w->gotoAndStop(mission::lookFrame(*w, wpnID));
         } else {
             rt::DiagLog::write("genericTarget " + name() + ": no death pose \"" + deathID + "\"");
         }
@@ -105,10 +105,10 @@ void GenericTarget::showDeathPose(int32_t& variants, double& lastDraw) {
 void GenericTarget::appearanceUpdate() {
     rt::Clip* pose = poseClip();
     if (!pose) return;
-    dressPicture(childClip(pose, "face"), faceID, "face");
-    dressPicture(childClip(pose, "hat"), hatID, "hat");
-    if (auto* w = childClip(pose, "weapon_holder")) w->gotoAndStop(lookFrame(*w, wpnID));
-    if (auto* o = childClip(pose, "object")) o->gotoAndStop(lookFrame(*o, objectID));
+    mission::dressPicture(childClip(pose, "face"), faceID, "face");
+    mission::dressPicture(childClip(pose, "hat"), hatID, "hat");
+    if (auto* w = childClip(pose, "weapon_holder")) w->gotoAndStop(mission::lookFrame(*w, wpnID));
+    if (auto* o = childClip(pose, "object")) o->gotoAndStop(mission::lookFrame(*o, objectID));
 }
 
 void GenericTarget::randomizeAnimBeginning(int32_t maxFrame) {

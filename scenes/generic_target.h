@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "runtime/stage/clip.h"
-#include "scenes/characters/look_frames.h"
+#include "mission/look_frames.h"
 
 namespace scenes {
 

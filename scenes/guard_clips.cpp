@@ -64,7 +64,7 @@ GuardDeathCrouchFront::GuardDeathCrouchFront() {
         auto* person = state ? dynamic_cast<GenericTarget*>(state->parent()) : nullptr;
         auto* weapon = c.getChildByName("weapon_holder");
         auto* w = weapon ? weapon->asClip() : nullptr;
-        if (person && w) w->gotoAndStop(lookFrame(*w, person->wpnID));
+        if (person && w) w->gotoAndStop(mission::lookFrame(*w, person->wpnID));
     });
     act(*this, 106, [](rt::Clip& c) { c.stop(); });
 }

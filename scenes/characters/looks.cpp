@@ -1,20 +1,10 @@
 // The pictures of a character's look, by id.
 #include "scenes/characters/looks.h"
 
-#include "runtime/core/errors.h"
 #include "runtime/stage/clip.h"
-#include "scenes/characters/look_frames.h"
-#include "shell/services/build_settings.h"
+#include "mission/look_frames.h"
 
 namespace scenes {
-
-void dressPicture(rt::Clip* set, const std::string& id, std::string_view what) {
-    if (!set) return;
-    const int frame = lookFrame(*set, id);
-    set->gotoAndStop(frame);
-    if (shell::build::kDevMode && frame == 1 && set->currentFrameLabel() != id)
-        rt::DiagLog::write("look: " + std::string(what) + " \"" + id + "\" names no frame");
-}
 
 namespace {
 

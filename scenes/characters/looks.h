@@ -5,14 +5,15 @@
 #include <string>
 #include <string_view>
 
+#include "mission/look_frames.h"
+
 namespace rt {
 class Clip;
 }
 
 namespace scenes {
 
-// One picture set (hats, faces) to the frame of a look id; nothing without the set.
-void dressPicture(rt::Clip* set, const std::string& id, std::string_view what);
+using mission::dressPicture;
 // Hat then face, or face then hat; a figure without the picture skips it.
 void dressFigure(rt::Clip& figure, const std::string& hatID, const std::string& faceID, bool faceFirst);
 // The hat picture to the frame labelled `label` (the eating contestants' own hats).

@@ -16,16 +16,20 @@ window_begin mission_shot "$1" "$2"
 shot="$work/mission.bmp"
 aimed="$work/aimed.bmp"
 results="$work/results.bmp"
+card="$work/card.bmp"
 cat >"$work/mission.script" <<SCRIPT
 $(first_start)
 frames 20
 set missionLabel "test_mission"
+set missionTitle "OLD SWINDLER"
 set missionDistance 0
 set missionWind 0
 set coinsReward 100
 set XPReward 50
 goto Missions loadMission
-frames 2
+frames 20
+screenshot $card
+ms 2000
 screenshot $shot
 print root.zoom_holder.zoomDrag_btn
 press 1015 158
@@ -51,17 +55,29 @@ SCRIPT
 
 window_play "$work/mission.script" "$work/out.txt" --save-dir "$work/save"
 
-"$python" - "$shot" "$source_dir/assets/clips/scenes.clips.json" "$here" "$aimed" "$results" "$work/out.txt" <<'PY'
+"$python" - "$shot" "$source_dir/assets/clips/scenes.clips.json" "$here" "$aimed" "$results" "$work/out.txt" "$card" <<'PY'
 import json, sys
 
 sys.path.insert(0, sys.argv[3])
 from stage_shot import hexrgb, load, near
 
-px = load(sys.argv[1])
 printed = [json.loads(line) for line in open(sys.argv[6]) if line.startswith("{")]
 
 symbols = {s["name"]: s for s in json.load(open(sys.argv[2]))["symbols"]}
 faults = []
+
+# 0. The title card covers the view while the mission starts: a city backdrop (lit windows among
+# the dark) with the title's white glyphs in the middle, and none of the scope's black opening.
+px = load(sys.argv[7])
+white = sum(1 for y in range(236, 300, 2) for x in range(300, 836, 2) if near(px(x, y), (255, 255, 255), 40))
+if white < 20:
+    faults.append(f"the title card shows no title glyphs ({white} white points)")
+lit = sum(1 for y in range(250, 640, 6) for x in range(0, 1136, 6)
+          if px(x, y)[0] > 120 and px(x, y)[1] > 100 and px(x, y)[2] < px(x, y)[0])
+if lit < 10:
+    faults.append(f"the title card's backdrop shows no lit windows ({lit})")
+
+px = load(sys.argv[1])
 
 # The camera at the holder's origin, at the slider's resting zoom (distance 0: range 0.75).
 ZOOM = 0.85 - (4 / 160) * 0.75
@@ -76,7 +92,10 @@ if dark:
 # Heads: centre = holder point + (0, -215) x scale, the holder at the stage centre.
 SKIN, COOK = hexrgb("#e0b48c"), hexrgb("#c89070")
 # T4 and T5 stand in the dark beyond the scope's opening.
-people = {"T1": (0, 0, SKIN, 0), "T3": (200, 0, SKIN, 0), "T2": (-200, 40, SKIN, 0)}
+# The shot comes 2.4 s in (20 frames, then 2 s), once the title card has gone: T2 walks from 10 ms
+# on, from (-200, 40) to (400, 50) in 600 / (150 x 0.5) = 8 s.
+walked = (20 * 0.02 + 2.0 - 0.01) / 8
+people = {"T1": (0, 0, SKIN, 0), "T3": (200, 0, SKIN, 0), "T2": (-200 + 600 * walked, 40 + 10 * walked, SKIN, 0)}
 for name, (hx, hy, skin, lift) in people.items():
     cx, cy = 568 + hx / ZOOM, 320 + (hy + (-215 + lift) * 0.5) / ZOOM
     pts = [(x, y) for y in range(int(cy) - 16, int(cy) + 16) for x in range(int(cx) - 16, int(cx) + 16)
@@ -87,7 +106,7 @@ for name, (hx, hy, skin, lift) in people.items():
     mx = (min(p[0] for p in pts) + max(p[0] for p in pts) + 1) / 2
     bottom = max(p[1] for p in pts) + 1
     my = bottom - 11 / ZOOM  # the head's radius at scale 0.5; hats and faces cover its top
-    slack = 2 if name != "T2" else 2 + 1.5 * 3 / ZOOM  # T2 sets off 10 ms after the scene starts
+    slack = 2 if name != "T2" else 2 + 1.5 * 3 / ZOOM  # T2's walk, a tick or two either way
     if abs(mx - cx) > slack or abs(my - cy) > 2:
         faults.append(f"{name}: head at ({mx}, {my}), predicted ({cx}, {cy})")
 
@@ -207,7 +226,7 @@ frames 20
 set missionLabel "test_gallery"
 set missionDistance 0
 goto Missions loadMission
-frames 2
+ms 2400
 screenshot $gallery
 SCRIPT
 window_play "$work/gallery.script" "$work/gallery_out.txt" --save-dir "$work/save2"

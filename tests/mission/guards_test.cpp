@@ -29,9 +29,10 @@ protected:
         root().getChildByName(name)->dispatchEvent(e);
     }
     rt::Clip& overlay() { return *root().child<rt::Clip>("playerHit_mc"); }
-    // The guards' reaction to a shot that missed them, with the standing guard's loop from its start.
+    // The guards' reaction to a shot that missed them, with the standing guard's loop from its start
+    // (his reaction draws twice, so neither draw is left to the seed's sequence).
     void alert() {
-        random().force(0);
+        random().force({0, 0});
         setup->hits().reactionsOnShot(root());
     }
 };

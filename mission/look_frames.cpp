@@ -1,11 +1,13 @@
 // Look ids to frames.
-#include "scenes/characters/look_frames.h"
+#include "mission/look_frames.h"
 
 #include <charconv>
 
+#include "runtime/core/errors.h"
 #include "runtime/stage/clip.h"
+#include "shell/services/build_settings.h"
 
-namespace scenes {
+namespace mission {
 
 int lookFrame(const rt::Clip& set, std::string_view id) {
     if (set.hasLabel(id)) {
@@ -21,4 +23,12 @@ int lookFrame(const rt::Clip& set, std::string_view id) {
     return 1;
 }
 
-}  // namespace scenes
+void dressPicture(rt::Clip* set, const std::string& id, std::string_view what) {
+    if (!set) return;
+    const int frame = lookFrame(*set, id);
+    set->gotoAndStop(frame);
+    if (shell::build::kDevMode && frame == 1 && set->currentFrameLabel() != id)
+        rt::DiagLog::write("look: " + std::string(what) + " \"" + id + "\" names no frame");
+}
+
+}  // namespace mission
