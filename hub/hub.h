@@ -7,6 +7,7 @@
 #include "hub/city_map.h"
 #include "hub/rifle_shop/rifle_shop.h"
 #include "hub/safehouse.h"
+#include "hub/shop/shop.h"
 #include "runtime/stage/owner.h"
 #include "shell/neighbours/hub_services.h"
 
@@ -50,6 +51,9 @@ public:
         rifleShop_.purchaseSuccessFunctions(root, buyWBucks, amount);
     }
 
+    // The shop's packages page after a grant.
+    void viewiAPPackages(shell::GameRoot& root) override { shop_.viewiAPPackages(root); }
+
     // The wanted button's board; the wanted issue builds it, until then it only logs.
     virtual void goWantedMission(shell::GameRoot& root);
 
@@ -65,6 +69,7 @@ private:
     Screens& screens(shell::GameRoot& root);
     // Keeps nothing of its own: each call finds the shop screen the root shows.
     RifleShop rifleShop_;
+    Shop shop_;
 };
 
 // Binds the hub's clip classes (the antennas' blink, the tutorial holder's stand-in); the app calls

@@ -131,11 +131,8 @@ void screen_weapons::goPackages() {
     shell::GameRoot* root = gameRoot();
     if (!root) return;
     root->playSound("generalButtonTap");
-    // The landing stays wired beneath the shop. Until the shop has its packages tab, its landed tab.
-    rt::Clip* shop = shell::widgets::clipIn(root, "screen_iAP");
-    if (!shop) return;
-    if (shop->hasLabel("packages")) shop->gotoAndStop("packages");
-    else shop->gotoAndStop(2);
+    // The landing stays wired beneath the shop.
+    if (rt::Clip* shop = shell::widgets::clipIn(root, "screen_iAP")) shop->gotoAndStop("packages");
 }
 
 void screen_weapons::goUpgrades() {

@@ -2,6 +2,7 @@
 #include "shell/classes/shell_screens.h"
 
 #include "hub/rifle_shop/rifle_shop.h"
+#include "hub/shop/shop.h"
 #include "runtime/stage/class_registry.h"
 #include "shell/hud/currency_animations.h"
 #include "shell/daily_bonus.h"
@@ -19,6 +20,7 @@ void registerShellScreens() {
     registerDailyBonusPopup();
     registerRewardScreens();
     hub::registerRifleShopClasses();
+    hub::registerShopClasses();
 }
 
 void unregisterShellScreens() {
@@ -26,6 +28,7 @@ void unregisterShellScreens() {
         rt::ClassRegistry::remove(c);
     for (const char* k : {"dailyBonus", "levelUpRewardScreen", "noBucks", "noEnergyMessage"}) PopupKinds::remove(k);
     hub::unregisterRifleShopClasses();
+    hub::unregisterShopClasses();
 }
 
 }  // namespace shell

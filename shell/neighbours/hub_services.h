@@ -53,6 +53,8 @@ public:
     virtual void attemptPurchase(GameRoot&) { notFilled("HubServices::attemptPurchase"); }
     // Grants what the purchase box was selling, saves, and refreshes the shop.
     virtual void purchaseSuccessFunctions(GameRoot&, bool /*buyWBucks*/, int32_t /*amount*/) { notFilled("HubServices::purchaseSuccessFunctions"); }
+    // The shop: its packages page marks a package just granted, while that page shows.
+    virtual void viewiAPPackages(GameRoot&) { notFilled("HubServices::viewiAPPackages"); }
 };
 
 }  // namespace shell

@@ -70,6 +70,11 @@ inline constexpr const char* kGooglePlayReviewLink =
 // The maker's terms of service and privacy policy, opened from the terms notice.
 inline constexpr const char* kTermsOfServiceLink = "https://quenmar.com/terms-of-service";
 inline constexpr const char* kPrivacyPolicyLink = "https://quenmar.com/privacy-policy";
+// The three social pages whose follow the shop rewards with gold: the game's page and the maker's
+// two accounts. An empty address opens nothing; the gold is granted all the same.
+inline constexpr const char* kFacebookPageLink = "https://www.facebook.com/halvane4";
+inline constexpr const char* kInstagramLink = "https://www.instagram.com/quenmar";
+inline constexpr const char* kTwitterLink = "https://twitter.com/quenmar";
 // The maker's support page, opened from the settings; empty in a build that offers none.
 inline constexpr const char* kSupportLink = "https://quenmar.com/support";
 // What every link that opens the app starts with; anything else is not ours and is ignored.

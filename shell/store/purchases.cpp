@@ -10,6 +10,7 @@
 #include "shell/services/build_settings.h"
 #include "shell/economy/economy.h"
 #include "shell/game_root.h"
+#include "shell/neighbours/hub_services.h"
 #include "shell/store/iap_products.h"
 #include "shell/popup_holder.h"
 #include "shell/records/weapon_handler.h"
@@ -65,8 +66,8 @@ void addGold(GameRoot& root, int32_t amount) {
     economy::earn(root, economy::Currency::Gold, amount, "purchase");
 }
 
-// The shop's packages page marks a bought package; it refreshes itself once the shop exists.
-void refreshPackagesPage(GameRoot&) {}
+// The shop's packages page marks a bought package while it shows.
+void refreshPackagesPage(GameRoot& root) { root.hub().viewiAPPackages(root); }
 
 void finishPurchase(GameRoot& root, const rt::Purchase& purchase) {
     if (rt::Billing* billing = billingService())

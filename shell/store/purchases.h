@@ -11,6 +11,7 @@
 
 #include "runtime/core/value.h"
 #include "runtime/services/billing.h"
+#include "runtime/stage/owner.h"
 #include "shell/neighbours/store_services.h"
 #include "shell/save_load.h"
 #include "shell/store/purchase_verifier.h"
@@ -82,6 +83,16 @@ public:
     // The two special offers and the holiday offer, as the safehouse would offer them now
     // (link_offers.cpp).
     bool offerMayOpen(GameRoot& root, std::string_view kind) override;
+
+    // Free gold for a social follow (free_gold.cpp): the flag, the gold, the page opened and, a
+    // second later, the notice; the notice's timer outlives the shop page that asked.
+    void getFreeGold_facebook(GameRoot& root) override;
+    void getFreeGold_instagram(GameRoot& root) override;
+    void getFreeGold_twitter(GameRoot& root) override;
+    void tellAFriend_popup_reward(GameRoot& root) override;
+
+private:
+    rt::Owner rewards_;
 };
 
 }  // namespace shell

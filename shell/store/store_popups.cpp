@@ -17,7 +17,6 @@
 #include "shell/popup_kinds.h"
 #include "shell/popup_scope.h"
 #include "shell/ui/popup_widgets.h"
-#include "shell/store/shop_screen.h"
 
 namespace shell {
 
@@ -272,12 +271,10 @@ void registerStoreClasses() {
                     [](PopupContent& c, PopupScope& s) { notice(c, s, "l17", "l18", "l16", false); });
     PopupKinds::add("noGoldMessage",
                     [](PopupContent& c, PopupScope& s) { notice(c, s, "l7", "l9", "l10", true); });
-    registerShopScreen();
 }
 
 void unregisterStoreClasses() {
     for (const std::string& k : storePopupKinds()) PopupKinds::remove(k);
-    unregisterShopScreen();
 }
 
 }  // namespace shell

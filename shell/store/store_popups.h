@@ -14,7 +14,7 @@ class PopupScope;
 
 // The kinds above, in no particular order.
 const std::vector<std::string>& storePopupKinds();
-// Adds their open steps and binds the shop screen's stand-in (shop_screen.h).
+// Adds their open steps.
 void registerStoreClasses();
 // Takes them away again (for tests that bind the classes for a while).
 void unregisterStoreClasses();

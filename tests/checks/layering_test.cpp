@@ -38,6 +38,7 @@ const std::map<std::string, double>& layers() {
         {"events", 15},
         // A hub screen of its own folder lies beneath the hub that hands it its entries.
         {"hub/rifle_shop", 15.5},
+        {"hub/shop", 15.6},
         {"hub", 16},
         {"story", 17},
         // Until the hub's and the story's own screens replace them.

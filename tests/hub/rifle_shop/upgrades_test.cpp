@@ -182,7 +182,7 @@ TEST_F(RifleShopTest, PackagesOpensTheShopOverTheLandingWhichStaysWired) {
     click(s.getChildByName("packages_btn"));
     host->tick(1);
     rt::Clip* iap = shell::widgets::clipIn(&root(), "screen_iAP");
-    EXPECT_EQ(iap->currentFrame(), 2);
+    EXPECT_EQ(iap->currentFrameLabel(), "packages");
     EXPECT_TRUE(s.getChildByName("upgrades_btn")->hasEventListener(rt::events::kClick));
     iap->gotoAndStop(1);
     click(s.getChildByName("upgrades_btn"));

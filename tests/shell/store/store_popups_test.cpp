@@ -175,13 +175,6 @@ TEST_F(StorePopupsTest, TheNoticesAndTheWayIntoTheShop) {
     EXPECT_EQ(played("generalButtonTap"), 1u);
     EXPECT_EQ(played("generalBackButton"), 2u) << "no back sound";
     EXPECT_EQ(root->logged("noGoldMessage cleaned up"), 1u) << "no clean-up";
-    // The stand-in shop's back button closes it.
-    rt::DisplayObject* back = shop.getChildByName("btn_back");
-    ASSERT_TRUE(back);
-    rt::Event click{rt::events::kClick};
-    click.target = click.currentTarget = back;
-    back->notify(click);
-    EXPECT_EQ(shop.currentFrame(), 1);
 }
 
 }  // namespace
