@@ -37,7 +37,9 @@ TEST_F(ShopTest, EachBackAndTabHandlerPlaysItsSoundCleansUpAndJumps) {
         host->tick(1);
         EXPECT_EQ(sounds, std::vector<std::string>{c.sound});
         EXPECT_EQ(shop().currentFrame(), c.to);
-        if (c.to == 1) EXPECT_EQ(shop().ownedCount(), 0u);
+        if (c.to == 1) {
+            EXPECT_EQ(shop().ownedCount(), 0u);
+        }
     }
 }
 

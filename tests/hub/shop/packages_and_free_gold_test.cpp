@@ -35,7 +35,9 @@ TEST_F(ShopTest, APackageOwnedOrUnlistedIsBlockedGreyAndInert) {
             EXPECT_EQ(boardFace(b), blocked ? "grey" : "") << n;
             EXPECT_EQ(b->hasEventListener(rt::events::kClick), !blocked) << n;
         }
-        if (c.unlisted) EXPECT_EQ(text(tile("iap3_btn"), "price_txt"), "");
+        if (c.unlisted) {
+            EXPECT_EQ(text(tile("iap3_btn"), "price_txt"), "");
+        }
         EXPECT_EQ(text(shell::widgets::clipIn(tile("iap3_btn"), "purchased_mc"), "txt1"), "UNAVAILABLE");
     }
 }
