@@ -47,7 +47,7 @@ public:
     // The back button: the clean-up, then the safehouse.
     void goSafehouse(shell::GameRoot& root);
     void cityMapButtonTrigger(shell::GameRoot& root);
-    // A dealer button's press (the spec-ops button's click).
+    // A dealer button's press (the special-operations button's click).
     void goDealer(shell::GameRoot& root, int32_t dealerID);
     // The hostage tick: an open event's countdown on its button, else the events' button update.
     static void map_ticker(shell::GameRoot& root);
