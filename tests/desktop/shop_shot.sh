@@ -5,22 +5,10 @@
 #   usage: tests/desktop/shop_shot.sh APP WORKDIR     (APP takes --script FILE)
 # Exit 77 (skipped) when there is no xvfb-run.
 set -euo pipefail
-app=$1
-work=$2
-here=$(cd "$(dirname "$0")" && pwd)
-source_dir=$(cd "$here/../.." && pwd)
-
-command -v xvfb-run >/dev/null || { echo "shop_shot: xvfb-run missing (scripts/install-deps --desktop)"; exit 77; }
-python=/usr/bin/python3
-[ -x "$python" ] || python=python3
-
-rm -rf "$work"
-mkdir -p "$work"
+source "$(dirname "$0")/window_run.sh"
+window_begin shop_shot "$1" "$2"
 cat >"$work/shop.script" <<SCRIPT
-frames 60
-click root.genericPopup1.genericPopupContent.done_btn
-frames 20
-click root.genericPopup1.genericPopupContent.confirm_btn
+$(first_start)
 frames 6
 click root.btn_skip
 frames 60
@@ -38,16 +26,7 @@ frames 80
 screenshot $work/free_gold.bmp
 SCRIPT
 
-status=0
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" SDL_RENDER_DRIVER=software SDL_AUDIODRIVER=dummy LANG=en_US.UTF-8 \
-  xvfb-run -a -s "-screen 0 1280x800x24" \
-  "$app" --library "$source_dir/assets/clips" --script "$work/shop.script" --window 1136x640 --save-dir "$work/save" \
-  >"$work/out.txt" 2>&1 || status=$?
-if [ "$status" -ne 0 ]; then
-  echo "shop_shot: the app exited with $status"
-  cat "$work/out.txt"
-  exit 1
-fi
+window_play "$work/shop.script" "$work/out.txt" --window 1136x640 --save-dir "$work/save"
 grep -q '"label":"safehouse"' "$work/out.txt" || { echo "shop_shot: the run did not reach the safehouse"; cat "$work/out.txt"; exit 1; }
 
 "$python" - "$work" "$here" <<'PY'
