@@ -218,13 +218,14 @@ PY
 
 # ---- The characters' gallery: every kind in its idle state stands in the scope's opening, each head
 # where the scene and the camera put it, the fixed looks' hats and faces in their colours, and no hit
-# box drawn.
+# box drawn (the first contract's guide switched off, as it would stand over the lower row).
 gallery="$work/gallery.bmp"
 cat >"$work/gallery.script" <<SCRIPT
 $(first_start)
 frames 20
 set missionLabel "test_gallery"
 set missionDistance 0
+set skipTutorialsAndCutscenes true
 goto Missions loadMission
 ms 2400
 screenshot $gallery
