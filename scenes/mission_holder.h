@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "mission/scene_side.h"
 #include "runtime/stage/clip.h"
@@ -89,6 +90,9 @@ public:
     // Whether a completed move escapes a person placed with the escape flag. Dealer scenes keep it
     // on; a scene whose people should escape only past the edge (the wanted scene) turns it off.
     bool flagEscapesOnWalks = true;
+
+    // What the scene's row scheduled, in order: "myTimeout1 10 ms walk T2 (80, 150) idle1" (scene_table.h).
+    std::vector<std::string> sceneTrace;
 
     // The running mission, for the scene's steps and its people; null outside a mission.
     shell::GameRoot* root() const;

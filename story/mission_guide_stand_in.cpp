@@ -29,7 +29,12 @@ void stopPanel(rt::Container& holder) {
 }  // namespace
 
 MissionGuideStandIn::MissionGuideStandIn() {
-    setFrameScript(1, [this] { stop(); });
+    setFrameScript(1, [this] {
+        stop();
+        own_.listen(*this, rt::events::kRemovedFromStage, "stopGuide", [this](rt::Event& e) {
+            if (e.target == this) stopPanel(*this);
+        });
+    });
     for (const Guide& guide : kGuides) {
         setFrameScript(guide.frame, [this, &guide] {
             stop();
@@ -40,8 +45,6 @@ MissionGuideStandIn::MissionGuideStandIn() {
                 shell::widgets::setKey(*root, t, "txt" + std::to_string(i + 1), guide.keys[i]);
         });
     }
-    // The holder's own listener on itself: it goes with the holder.
-    addEventListener(rt::events::kRemovedFromStage, "stopGuide", [this](rt::Event&) { stopPanel(*this); });
 }
 
 void registerMissionGuideStandIn() { rt::ClassRegistry::add<MissionGuideStandIn>(MissionGuideStandIn::kClass); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "runtime/stage/clip.h"
+#include "runtime/stage/owner.h"
 
 namespace story {
 
@@ -11,6 +12,9 @@ class MissionGuideStandIn : public rt::Clip {
 public:
     static constexpr const char* kClass = "tutorial_missionGuide";
     MissionGuideStandIn();
+
+private:
+    rt::Owner own_;  // its leaving the stage
 };
 
 void registerMissionGuideStandIn();

@@ -3,20 +3,37 @@
 #include "shell/classes/game_classes.h"
 
 #include <memory>
+#include <vector>
 
 #include "hub/hub.h"
 #include "mission/mission_services.h"
 #include "mission/results_clips.h"
 #include "mission/scope.h"
+#include "scenes/dealer0/dealer0_scenes.h"
+#include "scenes/dealer1/dealer1_scenes.h"
+#include "scenes/dealer2/dealer2_scenes.h"
 #include "scenes/scene_classes.h"
 #include "scenes/scene_steps.h"
+#include "scenes/scene_table.h"
 #include "shell/classes/register_classes.h"
 #include "story/story.h"
 
 namespace shell {
 
+namespace {
+
+// Every dealer's contract scenes, in dealer order.
+const std::vector<const std::vector<scenes::SceneRow>*>& dealerScenes() {
+    static const std::vector<const std::vector<scenes::SceneRow>*> all = {
+        &scenes::dealer0::dealer0Scenes(), &scenes::dealer1::dealer1Scenes(), &scenes::dealer2::dealer2Scenes()};
+    return all;
+}
+
+}  // namespace
+
 void registerGameClasses() {
     scenes::registerSceneClasses();
+    for (const auto* rows : dealerScenes()) scenes::registerSceneRows(*rows);
     mission::registerScopeClasses();
     mission::registerResultsClasses();
     hub::registerHubClasses();
@@ -31,6 +48,9 @@ void unregisterGameClasses() {
     hub::unregisterHubClasses();
     mission::unregisterResultsClasses();
     mission::unregisterScopeClasses();
+    for (const auto* rows : dealerScenes()) {
+        for (const scenes::SceneRow& row : *rows) scenes::removeSceneStep(row.label);
+    }
     scenes::unregisterSceneClasses();
 }
 
