@@ -52,7 +52,7 @@ run-developer: build-developer
 # The player build in both trees, then the developer build's shell tests (each program run directly:
 # the tree's other test programs are not built, and CTest would ask each of them for its tests).
 DEVELOPER_PROGRAMS := shell_economy shell_services shell_neighbours shell shell_ui shell_hud shell_popups shell_settings shell_store \
-                      shell_stand_ins shell_developer app_commands
+                      shell_developer app_commands
 test: build build-sanitize build-developer
 	ctest --test-dir $(RELEASE) --output-on-failure -j $(JOBS)
 	ctest --test-dir $(SANITIZE) --output-on-failure -j $(JOBS)

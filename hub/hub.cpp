@@ -3,6 +3,7 @@
 #include "hub/hub.h"
 
 #include "hub/game_entry.h"
+#include "hub/profile_screen.h"
 #include "hub/tutorial_stand_in.h"
 #include "runtime/core/errors.h"
 #include "runtime/stage/class_registry.h"
@@ -74,11 +75,13 @@ void Hub::goWantedMission(GameRoot&) { rt::DiagLog::write("goWantedMission: the 
 void registerHubClasses() {
     rt::ClassRegistry::add<AntennaBlink>(AntennaBlink::kSymbol);
     rt::ClassRegistry::add<TutorialStandIn>(TutorialStandIn::kSymbol);
+    registerProfileClass();
 }
 
 void unregisterHubClasses() {
     rt::ClassRegistry::remove(AntennaBlink::kSymbol);
     rt::ClassRegistry::remove(TutorialStandIn::kSymbol);
+    unregisterProfileClass();
 }
 
 }  // namespace hub

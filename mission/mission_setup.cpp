@@ -238,6 +238,10 @@ void MissionSetup::missionStarter(shell::GameRoot& root, SceneSide& scene) {
     scene.startSequence();
 }
 
+void MissionSetup::tutorialTrigger(shell::GameRoot& root) {
+    if (SceneSide* scene = findSceneSide(root)) scene->tutorialTrigger(root);
+}
+
 void MissionSetup::clearScope() { scope_->clear(); }
 
 void MissionSetup::newScope() {

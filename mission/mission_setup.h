@@ -95,7 +95,8 @@ public:
 
     // ---- Steps and handlers that later parts fill; each does nothing here.
     virtual void step(shell::GameRoot&, int /*number*/) {}  // at the start of steps 1 to 25
-    virtual void tutorialTrigger(shell::GameRoot&) {}
+    // The scene's guide triggers (the holder's, reached through SceneSide).
+    virtual void tutorialTrigger(shell::GameRoot& root);
 
 private:
     // Step 8; false when the scene cannot start (then the mission is abandoned).

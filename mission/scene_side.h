@@ -41,6 +41,8 @@ public:
     virtual void setGenericTargetStates() = 0;
     virtual void startSequence() = 0;
     virtual void checkWinningCondition() = 0;
+    // The set-up's one-shot 2400 ms after the ignition: the guide that is due, if any.
+    virtual void tutorialTrigger(shell::GameRoot&) {}
 
     // ---- What a bullet's arrival does to the generic people, by name.
     // How a generic person reacts to a shot: its reaction kind and its own flight point (0: unset).

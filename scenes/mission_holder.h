@@ -41,6 +41,7 @@ public:
     void setGenericTargetStates() override;
     void startSequence() override;
     void checkWinningCondition() override;
+    void tutorialTrigger(shell::GameRoot& root) override;  // scenes/tutorial_trigger.cpp
     std::optional<Reaction> genericReaction(std::string_view name) const override;
     void killTarget(const std::string& name) override;
     void moveTarget(const std::string& name, double x, double y, const std::string& mode,

@@ -290,7 +290,7 @@ public:
     void firebase_customEvent(std::string_view name, double value = std::numeric_limits<double>::quiet_NaN()) {
         (void)name, (void)value;
     }
-    void GATracking_screen(std::string_view ScreenName) { (void)ScreenName; }
+    virtual void GATracking_screen(std::string_view ScreenName) { (void)ScreenName; }
     virtual void GATracking_event(std::string_view Category, std::string_view Action, std::string_view Label = "",
                           double Value = std::numeric_limits<double>::quiet_NaN()) {
         (void)Category, (void)Action, (void)Label, (void)Value;

@@ -16,6 +16,7 @@
 #include "scenes/scene_steps.h"
 #include "scenes/scene_table.h"
 #include "shell/classes/register_classes.h"
+#include "story/story.h"
 
 namespace shell {
 
@@ -39,6 +40,7 @@ void registerGameClasses() {
     Neighbours neighbours;
     neighbours.sniping = std::make_shared<mission::MissionServices>(scenes::sceneCatalogue());
     neighbours.hub = std::make_shared<hub::Hub>();
+    neighbours.story = std::make_shared<story::Story>();
     registerClasses(neighbours);
 }
 

@@ -5,13 +5,13 @@
 #include "runtime/stage/class_registry.h"
 #include "shell/game_root.h"
 #include "shell/settings/credits_screen.h"
-#include "shell/stand_ins/cutscene_stand_in.h"
 #include "shell/settings/language_popups.h"
 #include "shell/popup_holder.h"
 #include "shell/store/purchases.h"
 #include "shell/popups/rating_prompt.h"
 #include "shell/settings/settings_popup.h"
 #include "shell/classes/shell_screens.h"
+#include "story/story.h"
 #include "shell/store/special_offers.h"
 #include "shell/store/store_popups.h"
 #include "shell/popups/notice_popups.h"
@@ -34,9 +34,10 @@ void registerClasses(const Neighbours& neighbours) {
     registerSpecialOfferClasses();
     registerCreditsScreen();
     registerWidgetClasses();
+    story::registerStoryClasses();
     Neighbours n = neighbours;
     if (!n.store) n.store = std::make_shared<InAppStore>();  // the products and purchases
-    if (!n.story) n.story = std::make_shared<CutsceneStandIn>();  // until the cutscene player exists
+    if (!n.story) n.story = std::make_shared<story::Story>();  // the cutscene player
     n = n.withDefaults();
     rt::ClassRegistry::add(GameRoot::kSymbol, [n] {
         auto root = std::make_shared<GameRoot>();

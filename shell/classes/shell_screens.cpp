@@ -6,7 +6,6 @@
 #include "runtime/stage/class_registry.h"
 #include "shell/hud/currency_animations.h"
 #include "shell/daily_bonus.h"
-#include "shell/stand_ins/profile_stand_in.h"
 #include "shell/hud/player_bar.h"
 #include "shell/popup_kinds.h"
 #include "shell/popups/reward_screens.h"
@@ -16,7 +15,6 @@ namespace shell {
 void registerShellScreens() {
     registerPlayerBarClasses();
     registerCurrencyIconClass();
-    registerProfileStandInClass();
     registerDailyBonusPopup();
     registerRewardScreens();
     hub::registerRifleShopClasses();
@@ -24,7 +22,7 @@ void registerShellScreens() {
 }
 
 void unregisterShellScreens() {
-    for (const char* c : {PlayerBar::kSymbol, LimitedOfferBoard::kClass, CurrencyIcon::kSymbol, ProfileStandIn::kClass})
+    for (const char* c : {PlayerBar::kSymbol, LimitedOfferBoard::kClass, CurrencyIcon::kSymbol})
         rt::ClassRegistry::remove(c);
     for (const char* k : {"dailyBonus", "levelUpRewardScreen", "noBucks", "noEnergyMessage"}) PopupKinds::remove(k);
     hub::unregisterRifleShopClasses();

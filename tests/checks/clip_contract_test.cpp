@@ -25,7 +25,8 @@ const std::map<std::string, std::vector<std::string>>& contract() {
         {"anim_line", {"dbHolder"}},
         {"anim_taptoskip", {"GameRoot"}},
         {"anim_triangle", {"ic_warning_distance", "ic_warning_zoom", "ic_warning_stability"}},
-        {"back_btn", {"screen_credits", "screen_profile", "screen_weapons"}},
+        {"backWorld_btn", {"screen_profile"}},
+        {"back_btn", {"screen_credits", "screen_weapons"}},
         {"bg", {"TextBox_Holder"}},
         {"board_limitedOffer", {"playerBar"}},
         {"bock", {"dbDayBadge", "languageFlag"}},
@@ -113,6 +114,7 @@ const std::map<std::string, std::vector<std::string>>& contract() {
         {"supporter_shine", {"GameRoot"}},
         {"supporter_txt", {"GameRoot"}},
         {"txt", {"TextBox_Holder"}},
+        {"t", {"tutorial_missionGuide"}},
         {"utrop_mc", {"playerBar", "dealer1_btn", "dealer2_btn", "dealer3_btn", "specDealer_btn", "wanted_btn", "zombieMode_btn", "shootingRange_btn"}},
         {"wpn_holder", {"genericPopupContent", "screen_weapons"}},
         {"yes_btn", {"genericPopupContent"}},
@@ -129,6 +131,7 @@ const std::map<std::string, std::vector<std::string>>& contract() {
         {"title_mc", {"holder_preloaderScreen"}},
         {"s", {"target_artist_all", "target_instagram_escape"}},
         {"truck", {"mission_holder"}},
+        {"anim_targetIndicator1", {"mission_holder"}},  // the bar's arrow
         {"turbine_wing_h", {"target_turbine_holder"}},
         // The rifle shop.
         {"btn_equip", {"screen_weapons"}},

@@ -42,8 +42,6 @@ const std::map<std::string, double>& layers() {
         {"hub/shop", 15.6},
         {"hub", 16},
         {"story", 17},
-        // Until the hub's and the story's own screens replace them.
-        {"shell/stand_ins", 18},
         {"shell/classes", 19},
         {"shell/developer", 20},
         {"app/commands", 21},

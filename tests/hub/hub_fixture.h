@@ -30,6 +30,7 @@ public:
     void GATracking_event(std::string_view category, std::string_view action, std::string_view label, double) override {
         events.push_back("event " + std::string(category) + " " + std::string(action) + " " + std::string(label));
     }
+    void GATracking_screen(std::string_view screen) override { events.push_back("screen " + std::string(screen)); }
     void playSound(const std::string& id) override {
         sounds.push_back(id);
         ProbeRoot::playSound(id);

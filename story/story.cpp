@@ -1,0 +1,34 @@
+// The story's entries, each on the root's own cutscene player, and the story's clip classes.
+#include "story/story.h"
+
+#include <string>
+
+#include "runtime/stage/clip.h"
+#include "shell/game_root.h"
+#include "shell/ui/popup_widgets.h"
+#include "story/cutscene_player.h"
+#include "story/mission_guide_stand_in.h"
+
+namespace story {
+
+namespace {
+constexpr double kTallSkipX = 1180;
+}
+
+CutscenePlayer& Story::player(shell::GameRoot& root) { return root.concernState<CutscenePlayer>(); }
+
+void Story::initiateCutscene(shell::GameRoot& root) {
+    player(root).initiateCutscene(root);
+    const std::string label = root.currentLabel();
+    if ((label == "cutscene_intro" || label == "cutscene_2") && root.tallScreen()) {
+        root.hideLetterbox();
+        if (rt::Clip* skip = shell::widgets::clipIn(&root, "btn_skip")) skip->setX(kTallSkipX);
+    }
+}
+
+void Story::skipCutscene(shell::GameRoot& root) { player(root).skipCutscene(root); }
+
+void registerStoryClasses() { registerMissionGuideStandIn(); }
+void unregisterStoryClasses() { unregisterMissionGuideStandIn(); }
+
+}  // namespace story
