@@ -21,52 +21,25 @@ std::vector<WinningTest> accidentOrLose(const std::string& target) {
     return {success({deadByAccident(target)}), failIfAny({dead(target)}), failIfAny({escaped(target)})};
 }
 
-SceneRow bar() {
+// A scene of one person to kill, named T1, and nobody else.
+SceneRow oneTarget(std::string label, std::string ambience, ScenePerson target, std::vector<WinningTest> winning) {
     SceneRow row;
-    row.label = "bar_mission";
-    row.ambience = "Ambience_MainStreetsSound";
-    row.people = {container("T1", "target_drinkingbeer_all", -171, 119, 0.85).as("target")};
-    row.winning = killOrLose("T1", "firstMission");
+    row.label = std::move(label);
+    row.ambience = std::move(ambience);
+    target.as("target");
+    row.people = {std::move(target)};
+    row.winning = std::move(winning);
+    return row;
+}
+
+SceneRow bar() {
+    SceneRow row = oneTarget("bar_mission", "Ambience_MainStreetsSound",
+                             container("T1", "target_drinkingbeer_all", -171, 119, 0.85),
+                             killOrLose("T1", "firstMission"));
     // The arrow over the drinker waits for the first-mission guide to show it.
     row.ready = [](MissionHolder& h) {
         if (auto* arrow = h.getChildByName("anim_targetIndicator1")) arrow->setVisible(false);
     };
-    return row;
-}
-
-SceneRow artstudio() {
-    SceneRow row;
-    row.label = "artstudio_mission";
-    row.ambience = "Amb_Alleyway";
-    row.people = {container("T1", "target_artist_all", -40, 68, 0.43).as("target")};
-    row.winning = killOrLose("T1", "secondMissionCompleted");
-    return row;
-}
-
-SceneRow jetpack() {
-    SceneRow row;
-    row.label = "jetpack_mission";
-    row.ambience = "Amb_WaterFront";
-    row.people = {container("T1", "target_jetpack_all", 173, 86, 0.16).as("target")};
-    row.winning = accidentOrLose("T1");
-    return row;
-}
-
-SceneRow office() {
-    SceneRow row;
-    row.label = "office_mission";
-    row.ambience = "Ambience_MainStreetsSound";
-    row.people = {container("T1", "target_officeworker_all", 203, 173, 0.61).as("target")};
-    row.winning = killOrLose("T1");
-    return row;
-}
-
-SceneRow battingCage() {
-    SceneRow row;
-    row.label = "battingCage_mission";
-    row.ambience = "Amb_Birds";
-    row.people = {container("T1", "target_baseballguy_all", 77, 90, 0.37).as("target")};
-    row.winning = accidentOrLose("T1");
     return row;
 }
 
@@ -83,11 +56,8 @@ SceneRow eatingContest() {
 }
 
 SceneRow garbageTruck() {
-    SceneRow row;
-    row.label = "garbageTruck_mission";
-    row.ambience = "Amb_Alleyway";
-    row.people = {editorPlaced("T1", "target_garbageman_all").as("target")};
-    row.winning = accidentOrLose("T1");
+    SceneRow row = oneTarget("garbageTruck_mission", "Amb_Alleyway", editorPlaced("T1", "target_garbageman_all"),
+                             accidentOrLose("T1"));
     // The truck's drives take five seconds each and start at the ignition; the holder's leaving stops
     // them (its own leave listener runs CleanUpGarbageTruckMission before the scope is cleared).
     row.ready = [](MissionHolder& h) {
@@ -143,15 +113,6 @@ SceneRow bbq() {
     return row;
 }
 
-SceneRow wreckingBall() {
-    SceneRow row;
-    row.label = "wreckingBall_mission";
-    row.ambience = "Amb_Construction";
-    row.people = {editorPlaced("T1", "target_surveyor_all").as("target")};
-    row.winning = accidentOrLose("T1");
-    return row;
-}
-
 SceneRow movieset() {
     SceneRow row;
     row.label = "movieset_mission";
@@ -163,8 +124,24 @@ SceneRow movieset() {
 }
 
 std::vector<SceneRow> firstScenes() {
-    return {bar(),   artstudio(), jetpack(),      office(), battingCage(),  eatingContest(),
-            garbageTruck(), hotdog(), juggler(), bbq(), wreckingBall(), movieset()};
+    return {bar(),
+            oneTarget("artstudio_mission", "Amb_Alleyway", container("T1", "target_artist_all", -40, 68, 0.43),
+                      killOrLose("T1", "secondMissionCompleted")),
+            oneTarget("jetpack_mission", "Amb_WaterFront", container("T1", "target_jetpack_all", 173, 86, 0.16),
+                      accidentOrLose("T1")),
+            // As at the bar, the startled worker goes back to his idle pose: only his death ends it.
+            oneTarget("office_mission", "Ambience_MainStreetsSound",
+                      container("T1", "target_officeworker_all", 203, 173, 0.61), killOrLose("T1")),
+            oneTarget("battingCage_mission", "Amb_Birds", container("T1", "target_baseballguy_all", 77, 90, 0.37),
+                      accidentOrLose("T1")),
+            eatingContest(),
+            garbageTruck(),
+            hotdog(),
+            juggler(),
+            bbq(),
+            oneTarget("wreckingBall_mission", "Amb_Construction", editorPlaced("T1", "target_surveyor_all"),
+                      accidentOrLose("T1")),
+            movieset()};
 }
 
 }  // namespace
