@@ -79,15 +79,16 @@ SceneRow cafe() {
     row.winning = killOrLose("T2");
     // The busker paces the terrace, 7.84 s each way; nothing is scheduled after 100 s.
     row.sequence = {walkAt(10, "T2", 337, 54, "idle1"), walkAt(3000, "T1", 600, 77, "idle2")};
-    walksBetween(row, "T2", {10000, 20000, 30000, 40000, 50000, 60000, 70000, 80000, 90000, 100000}, -251, 337, 54,
-                 "idle1");
+    walksBetween(row, "T2", {10000, 20000, 30000, 40000, 50000, 60000, 70000, 80000, 90000, 100000}, -251,
+                 337, 54, "idle1");
     return row;
 }
 
 SceneRow restaurant() {
     SceneRow row = sceneOf("restaurant_mission");
     auto diner = [](std::string name, double x, double y, std::string hat, std::string face) {
-        return generic(std::move(name), x, y, 0.25, "sitting", std::move(hat), std::move(face)).dies("sittingDeath");
+        return generic(std::move(name), x, y, 0.25, "sitting", std::move(hat), std::move(face))
+            .dies("sittingDeath");
     };
     row.people = {generic("T1", -511, 121, 0.28, "idle1", "tophat", "default").fleesTo(600, 165),
                   diner("T2", -38, 100, "basker", "bigStash"),
@@ -126,9 +127,10 @@ SceneRow swimjump() {
 SceneRow motorGarage() {
     SceneRow row = sceneOf("motorGarage_mission");
     boardShowsLooks(row, "blondebackcap", "default");
-    row.people = {generic("T1", -223, 147, 0.3, "idle1", "blondebackcap", "default").flees("left").as("target"),
-                  generic("T2", 260, 174, 0.33, "talking", "none", "default"),
-                  generic("T3", 344, 176, 0.3, "coffeetalking", "none", "stubble").facesLeft()};
+    row.people = {
+        generic("T1", -223, 147, 0.3, "idle1", "blondebackcap", "default").flees("left").as("target"),
+        generic("T2", 260, 174, 0.33, "talking", "none", "default"),
+        generic("T3", 344, 176, 0.3, "coffeetalking", "none", "stubble").facesLeft()};
     // The two mechanics are bystanders whose deaths still lose, unless the target is dead already.
     row.winning = killOrLose("T1");
     row.winning.push_back(failIfAny({dead("T2")}));
@@ -192,7 +194,8 @@ SceneRow trainstation() {
     // Everyone on the platform runs right, towards the exit.
     auto traveller = [](std::string name, double x, double y, double scale, std::string idle, std::string hat,
                         std::string face) {
-        return generic(std::move(name), x, y, scale, std::move(idle), std::move(hat), std::move(face)).flees("right");
+        return generic(std::move(name), x, y, scale, std::move(idle), std::move(hat), std::move(face))
+            .flees("right");
     };
     row.people = {traveller("T1", -197, 77, 0.22, "onPhone", "raggar", "default"),
                   traveller("T2", -147, 79, 0.21, "talking", "blondeWavy", "pedoGlasses"),
@@ -226,15 +229,16 @@ SceneRow graffiti() {
     row.winning = {success({dead("T1"), dead("T2")}), failIfAny({escaped("T1"), escaped("T2")})};
     // The second vandal sprays his way along the wall and back; nothing is scheduled after 75 s.
     row.sequence = {walkAt(10, "T2", 129, 136, "spraying")};
-    walksBetween(row, "T2", {6000, 15000, 25000, 35000, 45000, 55000, 65000, 75000}, -80, 129, 136, "spraying");
+    walksBetween(row, "T2", {6000, 15000, 25000, 35000, 45000, 55000, 65000, 75000}, -80, 129, 136,
+                 "spraying");
     return row;
 }
 
 }  // namespace
 
 std::vector<SceneRow> dealer0LaterScenes() {
-    return {metalConcert(), cafe(),        restaurant(),   billboard(), swimjump(), motorGarage(),
-            helipad(),      office2(),     trainstation(), tivoli(),    graffiti()};
+    return {metalConcert(), cafe(),    restaurant(),   billboard(), swimjump(), motorGarage(),
+            helipad(),      office2(), trainstation(), tivoli(),    graffiti()};
 }
 
 }  // namespace scenes::dealer0

@@ -64,14 +64,20 @@ const ContractCase kContracts[] = {
     {"graffiti_mission", "T1.h@1 miss@2", "fail", 7.0},
 };
 
-TEST_P(Dealer0LaterContracts, EndsAsTheSceneSays) { checkContract(GetParam()); }
+TEST_P(Dealer0LaterContracts, EndsAsTheSceneSays) {
+    checkContract(GetParam());
+}
 
 INSTANTIATE_TEST_SUITE_P(Table, Dealer0LaterContracts, ::testing::ValuesIn(kContracts));
 
 // The man on the date flees to the side the draw gives: right he reaches the edge (4.22 s) before
 // the first check, left (5.62 s) only before the second.
-TEST_F(Dealer0LaterContracts, TheRestaurantsTargetFleeingRightLosesAtTheFirstCheck) { missAtTheRestaurant(0.9, 6.0); }
-TEST_F(Dealer0LaterContracts, TheRestaurantsTargetFleeingLeftLosesAtTheSecondCheck) { missAtTheRestaurant(0.3, 11.0); }
+TEST_F(Dealer0LaterContracts, TheRestaurantsTargetFleeingRightLosesAtTheFirstCheck) {
+    missAtTheRestaurant(0.9, 6.0);
+}
+TEST_F(Dealer0LaterContracts, TheRestaurantsTargetFleeingLeftLosesAtTheSecondCheck) {
+    missAtTheRestaurant(0.3, 11.0);
+}
 
 // Shot at the table, a diner dies in his sitting death, never in one of the default ones.
 TEST_F(Dealer0LaterContracts, TheDinerShotAtTheTableDiesSitting) {
@@ -90,7 +96,8 @@ TEST_F(Dealer0LaterContracts, TheStallsPairCountAsNeitherWitnessNorTarget) {
     if (HasFatalFailure()) return;
     playShots("T1.h@1", 1.1);
     const auto& popups = setup->hits().popups;
-    EXPECT_TRUE(std::none_of(popups.begin(), popups.end(), [](const auto& p) { return p.title == "WITNESS KILLED"; }));
+    EXPECT_TRUE(std::none_of(popups.begin(), popups.end(),
+                             [](const auto& p) { return p.title == "WITNESS KILLED"; }));
     EXPECT_EQ(record("T1").targetType, "");
     EXPECT_TRUE(record("T1").isDead);
 }

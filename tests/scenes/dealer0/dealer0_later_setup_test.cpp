@@ -16,7 +16,9 @@ struct SetupCase {
     const char* ids;    // the generic people's flights and reactions other than the defaults
 };
 
-std::ostream& operator<<(std::ostream& out, const SetupCase& c) { return out << c.label; }
+std::ostream& operator<<(std::ostream& out, const SetupCase& c) {
+    return out << c.label;
+}
 
 class Dealer0LaterSetup : public SceneTest, public ::testing::WithParamInterface<SetupCase> {
 protected:
@@ -30,7 +32,8 @@ protected:
             if (!g) continue;
             if (g->reactID != "reactDefault") out.push_back(name + " reacts " + g->reactID);
             if (g->reactX != 0 || g->reactY != 0)
-                out.push_back(name + " flees to (" + std::to_string(g->reactX) + ", " + std::to_string(g->reactY) + ")");
+                out.push_back(name + " flees to (" + std::to_string(g->reactX) + ", " +
+                              std::to_string(g->reactY) + ")");
             const std::string side = record(name).runDirection;
             if (!side.empty()) out.push_back(name + " runs " + side);
             if (!g->escapeOnReactComplete) out.push_back(name + " escapes only past the edge");
@@ -72,7 +75,8 @@ const SetupCase kSetups[] = {
      "myTimeout1 3000 ms walk T1 (600, 165) idle2",
      "T1 flees to (600, 165)"},
     {"billboard_mission",
-     "objective billboard_mission; ambience Amb_Alleyway; T1 target_thugspraypaint_all (-50, -40) 0.3 target; "
+     "objective billboard_mission; ambience Amb_Alleyway; T1 target_thugspraypaint_all (-50, -40) 0.3 "
+     "target; "
      "depths T1",
      ""},
     {"swimjump_mission",
