@@ -42,7 +42,8 @@ void BM_MetalConcertAtFullZoom(benchmark::State& state) {
             handle->setY(kHandleAtFullZoom);
             mission::zoomBGExecutor(root);
             const rt::Rect band = guitarist->bounds();
-            const rt::Point aim = cam->parent()->globalToLocal({band.x + band.width / 2, band.y + band.height / 2});
+            const rt::Point aim =
+                cam->parent()->globalToLocal({band.x + band.width / 2, band.y + band.height / 2});
             cam->setX(aim.x + 140);  // on the bass player, between the guitarist and the drummer
             cam->setY(aim.y);
             host.tick(kTitleCardTicks);

@@ -10,6 +10,7 @@
 #include "backends/headless/host/headless_host.h"
 #include "bench/bench_support.h"
 #include "bench/returning_player.h"
+#include "mission/scene_side.h"
 #include "runtime/library/library.h"
 #include "runtime/stage/class_registry.h"
 #include "scenes/mission_holder.h"
@@ -23,8 +24,9 @@ namespace {
 class Contract {
 public:
     explicit Contract(const std::string& label)
-        : loaded_((shell::registerGameClasses(), rt::Library::loadDirectory(HALVANE_SOURCE_DIR "/assets/clips"))),
+        : loaded_(rt::Library::loadDirectory(HALVANE_SOURCE_DIR "/assets/clips")),
           host_(rt::HeadlessOptions{}, loaded_.library) {
+        shell::registerGameClasses();
         halvane_bench::bindReturningPlayer(halvane_bench::missionNeighbours());
         auto& root = dynamic_cast<shell::GameRoot&>(host_.start(shell::GameRoot::kSymbol));
         host_.tick(120);
@@ -54,7 +56,8 @@ int keepWalking(scenes::MissionHolder& holder) {
         const std::string name = "T" + std::to_string(i);
         auto* p = dynamic_cast<rt::Clip*>(holder.getChildByName(name));
         if (!p) continue;
-        if (p->currentFrameLabel() == "idle") scenes::moveTarget(holder, name, p->x() < 0 ? 500 : -500, p->y(), "walk", "idle1");
+        if (p->currentFrameLabel() == "idle")
+            scenes::moveTarget(holder, name, p->x() < 0 ? 500 : -500, p->y(), "walk", "idle1");
         walking += p->currentFrameLabel() == "walk";
     }
     return walking;

@@ -48,7 +48,8 @@ public:
             const auto start = std::chrono::steady_clock::now();
             stage.draw(list);
             SDL_RenderPresent(renderer_);
-            const double frame = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const double frame =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             seconds += frame;
             state.SetIterationTime(frame);
         }
