@@ -19,6 +19,28 @@ const ContractCase kContracts[] = {
     {"bar_mission", "miss@1", "", 60},
     {"artstudio_mission", "T1.h@1", "success", 4.48, "secondMissionCompleted"},
     {"artstudio_mission", "miss@1", "fail", 6.0},
+    {"jetpack_mission", "T1.h2@1", "success", 11.46},
+    {"jetpack_mission", "T1.h@1", "fail", 5.02},
+    {"office_mission", "T1.h@1", "success", 6.38},
+    {"office_mission", "miss@1", "", 60},
+    {"battingCage_mission", "T1.h2@1", "success", 9.36},
+    {"battingCage_mission", "T1.h@1", "fail", 4.0},
+    {"eatingContest_mission", "T2.h@1", "success", 6.36},
+    {"eatingContest_mission", "T1.h@1", "fail", 6.36},
+    // The garbage man's routine starts when his 5 s ride ends: frame 301 at 11 s, 101 at 7 s.
+    {"garbageTruck_mission", "T1.h@11", "success", 14.56},
+    {"garbageTruck_mission", "T1.h@7", "fail", 10.0},
+    {"garbageTruck_mission", "", "fail", 34.2},
+    {"hotdog_mission", "T1.h@1", "success", 4.0},
+    {"hotdog_mission", "miss@1", "fail", 6.0},
+    {"juggler_mission", "T2.h@1", "success", 6.0},
+    {"juggler_mission", "miss@1", "fail", 6.0},
+    {"bbq_mission", "T1.h2@1", "success", 4.54},
+    {"bbq_mission", "T2.h@1", "fail", 5.74},
+    {"wreckingBall_mission", "T1.h2@1", "success", 13.88},
+    {"wreckingBall_mission", "T1.h@1", "fail", 4.0},
+    {"movieset_mission", "T2.h@1", "success", 6.48},
+    {"movieset_mission", "T1.h@1", "fail", 4.0},
 };
 
 TEST_P(Dealer0FirstContracts, EndsAsTheSceneSays) { checkContract(GetParam()); }
