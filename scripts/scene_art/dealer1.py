@@ -86,22 +86,23 @@ crowd.append({"shape": {"kind": "rect", "x": -400, "y": -160, "width": 800, "hei
 SYMBOLS.append({"name": "d1_crowd", "frames": CROWD_FRAMES, "placements": crowd})
 
 # The wind turbine: a tall tower, its hub straight above the repairman's ledge, three blades turning
-# once per 150 frames. The blade carrying the box `turbine_wing_h` covers his head while it points
-# within about 36 degrees of straight down, some 30 frames of every 150.
+# once per 150 frames, in front of a tower of a greyer white. The first blade, pointing up on frame
+# 1, carries the box `turbine_wing_h`: it covers his head while it points within about 36 degrees
+# of straight down, some 30 frames of every 150 (about frames 61 to 90).
 TURBINE_HUB = (-55, -265)   # in the turbine's own units; placed at (40, -60) x 0.4
 WING = 300
 blade = [poly([(-12, 0), (12, 0), (6, -WING), (-6, -WING)], "#f0f0f0", line="#b8bcc0", lineWidth=2)]
 SYMBOLS.append({"name": "d1_turbine_blade", "placements": blade})
 hx, hy = TURBINE_HUB
-turbine = [poly([(hx - 16, hy), (hx + 16, hy), (hx + 26, 1000), (hx - 26, 1000)], "#e4e6e8"),
+turbine = [poly([(hx - 16, hy), (hx + 16, hy), (hx + 26, 1000), (hx - 26, 1000)], "#c4cad2"),
            rect(hx - 40, 20, 80, 8, "#8a8e92"), rect(hx - 40, 28, 4, 30, "#8a8e92"), rect(hx + 36, 28, 4, 30, "#8a8e92")]
 for start in (0, 120, 240):
     turbine.append({"symbol": "d1_turbine_blade", "keys": [{"frame": 1, "x": hx, "y": hy, "rotation": start},
                                                           {"frame": 150, "x": hx, "y": hy, "rotation": start + 357.6}]})
 turbine.append({"name": "turbine_wing_h", "shape": {"kind": "rect", "x": -10, "y": -WING, "width": 20, "height": WING,
                                                     "fill": "#ff0000", "fillAlpha": 0},
-                "keys": [{"frame": 1, "x": hx, "y": hy, "rotation": 180},
-                         {"frame": 150, "x": hx, "y": hy, "rotation": 180 + 357.6}]})
+                "keys": [{"frame": 1, "x": hx, "y": hy, "rotation": 0},
+                         {"frame": 150, "x": hx, "y": hy, "rotation": 357.6}]})
 turbine += [rrect(hx - 40, hy - 22, 110, 44, 14, "#d8dadc"), ell(hx - 14, hy - 14, 28, 28, "#b0b4b8")]
 SYMBOLS.append({"name": "d1_turbine", "frames": 150, "placements": turbine})
 
