@@ -3,7 +3,6 @@
 // and the time and value of the result, counted from the ignition.
 #pragma once
 
-#include <algorithm>
 #include <cctype>
 #include <sstream>
 #include <string>
@@ -119,20 +118,10 @@ protected:
     // A shot whose bullet sits inside `target`'s stage box; the hit test, then everyone startled.
     void shootAt(rt::DisplayObject* target) {
         ASSERT_TRUE(target);
-        const rt::Rect r = target->bounds();
-        auto b = rt::Runtime::current().instantiate("Bullet");
-        holder()->addChild(b);
-        const double scale = std::min(r.width, r.height) * 0.5 / b->bounds().width;
-        b->setScaleX(scale * b->scaleX());
-        b->setScaleY(scale * b->scaleY());
-        const rt::Rect at = b->bounds();
-        const rt::Point want = holder()->globalToLocal({r.x + r.width / 2, r.y + r.height / 2});
-        const rt::Point got = holder()->globalToLocal({at.x + at.width / 2, at.y + at.height / 2});
-        b->setX(b->x() + want.x - got.x);
-        b->setY(b->y() + want.y - got.y);
-        setup->hits().hitTestBullet(root(), *b);
+        auto& bullet = bulletInside(target);
+        setup->hits().hitTestBullet(root(), bullet);
         setup->hits().reactionsOnShot(root());
-        holder()->removeChild(*b);
+        holder()->removeChild(bullet);
     }
     void shootHead(const std::string& name) { shootAt(headBoxOf(name)); }
 
