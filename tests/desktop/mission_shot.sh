@@ -480,3 +480,86 @@ if faults:
     sys.exit(1)
 print("mission_shot (bar): the title card, then the pub through the scope, the drinker in his place, the arrow hidden, the board's text drawn")
 PY
+
+# ---- Dealer 1's props in flight, at distance and wind 0 and the resting zoom, the camera
+# on the holder's origin. The golf course 0.5 s after the first stroke: the white ball over the
+# fairway where its flight's frame puts it between the tee (35, 10) and the green (240, 10). The wind
+# turbine 4.5 s in: the blade carrying the wing's box points down across the repairman's head (his
+# head box then out of reach), its white drawn along the line its frame's angle gives.
+golf="$work/golf.bmp"
+turbine="$work/turbine.bmp"
+cat >"$work/dealer1.script" <<SCRIPT
+$(first_start)
+frames 20
+set missionDistance 0
+set missionWind 0
+set missionLabel "golfCourse_mission"
+goto Missions loadMission
+ms 3600
+print root.scene_holder.mission_holder.golfBall_mc
+screenshot $golf
+goto Game safehouse
+frames 30
+set missionLabel "windTurbine_mission"
+goto Missions loadMission
+ms 4500
+print root.scene_holder.mission_holder.turbine_holder
+print root.scene_holder.mission_holder.T1.s.h
+screenshot $turbine
+SCRIPT
+
+window_play "$work/dealer1.script" "$work/dealer1.txt" --save-dir "$work/save-dealer1"
+
+"$python" - "$golf" "$turbine" "$work/dealer1.txt" "$here" <<'PY'
+import json, math, sys
+
+sys.path.insert(0, sys.argv[4])
+from stage_shot import hexrgb, load, near
+
+objects = [json.loads(line)["object"] for line in open(sys.argv[3]) if line.startswith("{") and '"object"' in line]
+ball, turbine, head_box = objects
+ZOOM = 0.85 - (4 / 160) * 0.75
+faults = []
+
+
+def stage(x, y):
+    return 568 + x / ZOOM, 320 + y / ZOOM
+
+
+# The ball: placed at (137.5, 7) x 205/600, its flight right from -300 to 300 over frames 2 to 60.
+px = load(sys.argv[1])
+frame = ball["frame"]
+if not 2 < frame < 60:
+    faults.append(f"the ball is on frame {frame}, not in its flight to the right")
+bx, by = stage(137.5 + 205 / 600 * (-300 + 600 * (frame - 2) / 58), 7)
+white = [(x, y) for y in range(int(by) - 10, int(by) + 11) for x in range(int(bx) - 10, int(bx) + 11)
+         if near(px(x, y), hexrgb("#f8f8f8"), 16)]
+if not white:
+    faults.append(f"no white ball near ({bx:.0f}, {by:.0f})")
+else:
+    cx = sum(p[0] for p in white) / len(white)
+    cy = sum(p[1] for p in white) / len(white)
+    if abs(cx - bx) > 4 or abs(cy - by) > 4:
+        faults.append(f"the ball drawn at ({cx:.0f}, {cy:.0f}), predicted ({bx:.0f}, {by:.0f})")
+
+# The turbine: its hub at (40, -60) + 0.4 x (-55, -265); the wing's blade turns 2.4 degrees a frame
+# from straight up on frame 1, and is 120 long here.
+px = load(sys.argv[2])
+frame = turbine["frame"]
+angle = math.radians(2.4 * (frame - 1))
+hub = (40 - 0.4 * 55, -60 - 0.4 * 265)
+if not 61 <= frame <= 90:
+    faults.append(f"the turbine is on frame {frame}, its wing not over the repairman")
+if head_box["x"] < 1000:
+    faults.append(f"the repairman's head box is in reach under the wing ({head_box['x']})")
+along = [stage(hub[0] + r * math.sin(angle), hub[1] - r * math.cos(angle)) for r in range(24, 96, 4)]
+shown = sum(1 for x, y in along if any(near(px(int(round(x)) + dx, int(round(y))), hexrgb("#f0f0f0"), 8)
+                                        for dx in (-1, 0, 1)))
+if shown < len(along) * 0.7:
+    faults.append(f"the wing's blade shows on {shown} of {len(along)} points along its line")
+
+if faults:
+    print("mission_shot (dealer 1): " + "; ".join(faults))
+    sys.exit(1)
+print("mission_shot (dealer 1): the golf ball in flight where its frame puts it, the wing's blade across the repairman's head")
+PY

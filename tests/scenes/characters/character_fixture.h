@@ -83,6 +83,10 @@ protected:
         auto* s = clip(name + ".s");
         rt::DisplayObject* target = s ? s->getChildByName(which) : nullptr;
         EXPECT_TRUE(target) << name << " " << which;
+        return bulletInside(target);
+    }
+    // A bullet whose stage box sits inside `target`'s (far off the scene when there is none).
+    rt::DisplayObject& bulletInside(rt::DisplayObject* target) {
         const rt::Rect r = target ? target->bounds() : rt::Rect{-999, -999, 1, 1};
         auto b = rt::Runtime::current().instantiate("Bullet");
         holder()->addChild(b);
