@@ -125,8 +125,9 @@ lighthouse = (sky("day", horizon=-40) + water(-40) +
                poly([(-300, -190), (-280, -280), (-160, -280), (-140, -190)], "#c83030"),
                rect(-262, -470, 84, 50, "#303840"), ell(-250, -462, 60, 34, "#ffe9a0"),
                poly([(-272, -470), (-220, -510), (-168, -470)], "#c83030")] +
-              # The ledge: a stone shelf at y -102 with a railing.
-              [rect(-210, -102, 170, 12, "#8a8278"), rect(-210, -130, 170, 3, "#3a3a3a")] +
+              # The ledge: a stone shelf at y -102 on an outcrop of the rocks, with a railing.
+              [poly([(-225, -92), (-35, -92), (-10, -40), (-250, -45)], "#7a7268"),
+               rect(-210, -102, 170, 12, "#8a8278"), rect(-210, -130, 170, 3, "#3a3a3a")] +
               [rect(sx, -130, 3, 28, "#3a3a3a") for sx in range(-210, -40, 28)] +
               # The shore path.
               [rect(100, 128, 400, 10, "#9a8e7a")])
