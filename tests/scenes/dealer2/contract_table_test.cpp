@@ -102,6 +102,34 @@ TEST_F(Contract, SiloLostByTheTalkersEscapeOrByTheAllyFallingTenSecondsAfterTheF
     EXPECT_LE(sinceIgnition(), 11020);
 }
 
+TEST_F(Contract, SiloDeadlineStartsAtThePlayersFirstPressOfTheFireButtonByMouseOrTouch) {
+    using K = rt::PointerInput::Kind;
+    struct Case {
+        const char* platform;
+        K down, up;
+    } cases[] = {{"Linux", K::Press, K::Release}, {"Android", K::TouchBegin, K::TouchEnd}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.platform);
+        playScene("indostrySilo_mission", c.platform);
+        setup->fired = 0;
+        const rt::Rect b = root().getChildByName("fire_btn")->bounds();
+        auto press = [&] {
+            host->runtime().post({c.down, b.x + b.width / 2, b.y + b.height / 2, 1});
+            host->runtime().post({c.up, b.x + b.width / 2, b.y + b.height / 2, 1});
+        };
+        at(1000);
+        press();
+        at(1040);
+        EXPECT_EQ(setup->fired, 1);
+        EXPECT_TRUE(root().myTimeout1.isNumeric());
+        at(4000);
+        press();
+        at(4040);
+        EXPECT_EQ(setup->fired, 2) << "the rifle still fires";
+        expectDiesAt(11000, "T7");
+    }
+}
+
 TEST_F(Contract, SiloWonWhenTheCartelIsDownAndT2MayLive) {
     playScene("indostrySilo_mission");
     shootHeadAt(1000, "T1");

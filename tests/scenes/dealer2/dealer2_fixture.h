@@ -20,8 +20,9 @@ protected:
     }
 
     // A fresh game entering the contract; the clock counts from the scene's ignition.
-    void playScene(const std::string& label) {
+    void playScene(const std::string& label, const char* platform = nullptr) {
         start();
+        if (platform) root().platform = platform;
         enter(label);
         ASSERT_TRUE(holder());
         ignition_ = now();
