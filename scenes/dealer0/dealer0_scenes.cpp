@@ -1,13 +1,171 @@
-// The rows of dealer 0's first twelve contracts; the last eleven come from dealer0_later_scenes.
+// The rows of dealer 0's first twelve contracts, from the man drinking beer to the film set; the last
+// eleven come from dealer0_later_scenes. Every target is marked "target", everyone else keeps
+// "witness"; the scenes that want an accident lose on a plain death.
 #include "scenes/dealer0/dealer0_scenes.h"
 
 #include "scenes/dealer0/dealer0_later_scenes.h"
+#include "scenes/mission_holder.h"
+#include "scenes/routines.h"
 
 namespace scenes::dealer0 {
 
 namespace {
 
-std::vector<SceneRow> firstScenes() { return {}; }
+// Won when the target dies, lost when he gets away first.
+std::vector<WinningTest> killOrLose(const std::string& target, std::string flag = {}) {
+    return {success({dead(target)}, std::move(flag)), failIfAny({escaped(target)})};
+}
+
+// Won only by an accident: a plain death loses as an escape does.
+std::vector<WinningTest> accidentOrLose(const std::string& target) {
+    return {success({deadByAccident(target)}), failIfAny({dead(target)}), failIfAny({escaped(target)})};
+}
+
+SceneRow bar() {
+    SceneRow row;
+    row.label = "bar_mission";
+    row.ambience = "Ambience_MainStreetsSound";
+    row.people = {container("T1", "target_drinkingbeer_all", -171, 119, 0.85).as("target")};
+    row.winning = killOrLose("T1", "firstMission");
+    // The arrow over the drinker waits for the first-mission guide to show it.
+    row.ready = [](MissionHolder& h) {
+        if (auto* arrow = h.getChildByName("anim_targetIndicator1")) arrow->setVisible(false);
+    };
+    return row;
+}
+
+SceneRow artstudio() {
+    SceneRow row;
+    row.label = "artstudio_mission";
+    row.ambience = "Amb_Alleyway";
+    row.people = {container("T1", "target_artist_all", -40, 68, 0.43).as("target")};
+    row.winning = killOrLose("T1", "secondMissionCompleted");
+    return row;
+}
+
+SceneRow jetpack() {
+    SceneRow row;
+    row.label = "jetpack_mission";
+    row.ambience = "Amb_WaterFront";
+    row.people = {container("T1", "target_jetpack_all", 173, 86, 0.16).as("target")};
+    row.winning = accidentOrLose("T1");
+    return row;
+}
+
+SceneRow office() {
+    SceneRow row;
+    row.label = "office_mission";
+    row.ambience = "Ambience_MainStreetsSound";
+    row.people = {container("T1", "target_officeworker_all", 203, 173, 0.61).as("target")};
+    row.winning = killOrLose("T1");
+    return row;
+}
+
+SceneRow battingCage() {
+    SceneRow row;
+    row.label = "battingCage_mission";
+    row.ambience = "Amb_Birds";
+    row.people = {container("T1", "target_baseballguy_all", 77, 90, 0.37).as("target")};
+    row.winning = accidentOrLose("T1");
+    return row;
+}
+
+SceneRow eatingContest() {
+    SceneRow row;
+    row.label = "eatingContest_mission";
+    row.ambience = "Amb_Birds";
+    row.people = {container("T1", "target_eatingcontestant_all", -91, 105, 0.48),
+                  container("T2", "target_eatingcontestant_all", 2, 105, 0.48).as("target"),
+                  container("T3", "target_eatingcontestant_all", 96, 105, 0.48),
+                  container("T4", "target_host_all", -203, 123, 0.42)};
+    row.winning = killOrLose("T2");
+    return row;
+}
+
+SceneRow garbageTruck() {
+    SceneRow row;
+    row.label = "garbageTruck_mission";
+    row.ambience = "Amb_Alleyway";
+    row.people = {editorPlaced("T1", "target_garbageman_all").as("target")};
+    row.winning = accidentOrLose("T1");
+    // The truck's drives take five seconds each and start at the ignition; the holder's leaving stops
+    // them (its own leave listener runs CleanUpGarbageTruckMission before the scope is cleared).
+    row.ready = [](MissionHolder& h) {
+        h.travelTime = 5;
+        h.startSequenceFn = [&h] {
+            if (h.scope()) startTweens(h);
+        };
+    };
+    return row;
+}
+
+SceneRow hotdog() {
+    SceneRow row;
+    row.label = "hotdog_mission";
+    row.objective = "generic";
+    row.hat = "hotdog";
+    row.ambience = "Amb_WaterFront";
+    row.people = {editorPlaced("T1", "target_hotdog_all").as("target"),
+                  generic("T2", 85, 150, 0.25, "idle1", "tophat", "default"),
+                  generic("T3", 600, 150, 0.25, "idle2", "none", "default"),
+                  generic("T4", -600, 158, 0.25, "idle1", "ninjaTrucker", "default")};
+    row.winning = killOrLose("T1");
+    row.sequence = {walkAt(10, "T2", 80, 150, "idle1"), walkAt(1000, "T3", 100, 150, "waiting"),
+                    walkAt(1000, "T4", 600, 156, "idle2")};
+    return row;
+}
+
+SceneRow juggler() {
+    SceneRow row;
+    row.label = "juggler_mission";
+    row.objective = "generic";
+    row.hat = "dreads";
+    row.face = "concerned";
+    row.ambience = "Amb_Alleyway";
+    row.people = {generic("T1", -403, 142, 0.35, "onPhone", "spikey", "default"),
+                  generic("T2", -300, 137, 0.35, "juggling", "dreads", "concerned").dies("jugglingDeath").as("target"),
+                  generic("T3", -194, 133, 0.35, "idle2", "none", "default"),
+                  generic("T4", -141, 138, 0.35, "idle1", "blueCapBack", "default"),
+                  generic("T5", 441, 138, 0.35, "waiting", "none", "bigStash")};
+    row.winning = killOrLose("T2");
+    row.sequence = {walkAt(10, "T3", -195, 133, "idle2"), walkAt(4000, "T4", 600, 138, "idle2")};
+    return row;
+}
+
+SceneRow bbq() {
+    SceneRow row;
+    row.label = "bbq_mission";
+    row.ambience = "Amb_Birds";
+    row.people = {container("T1", "target_bbqchef_all", 42, 159, 0.387).as("target"),
+                  container("T2", "target_bbqfriend_all", 131, 164, 0.335).as("target")};
+    row.winning = {success({deadByAccident("T1"), deadByAccident("T2")}), failIfAny({dead("T1")}),
+                   failIfAny({escaped("T1")}), failIfAny({dead("T2")}), failIfAny({escaped("T2")})};
+    return row;
+}
+
+SceneRow wreckingBall() {
+    SceneRow row;
+    row.label = "wreckingBall_mission";
+    row.ambience = "Amb_Construction";
+    row.people = {editorPlaced("T1", "target_surveyor_all").as("target")};
+    row.winning = accidentOrLose("T1");
+    return row;
+}
+
+SceneRow movieset() {
+    SceneRow row;
+    row.label = "movieset_mission";
+    row.ambience = "Amb_Alleyway";
+    row.people = {container("T1", "target_boomguy_all", -209, 65, 1),
+                  container("T2", "target_cowboy_all", -55, 110, 1).as("target")};
+    row.winning = killOrLose("T2");
+    return row;
+}
+
+std::vector<SceneRow> firstScenes() {
+    return {bar(),   artstudio(), jetpack(),      office(), battingCage(),  eatingContest(),
+            garbageTruck(), hotdog(), juggler(), bbq(), wreckingBall(), movieset()};
+}
 
 }  // namespace
 

@@ -129,6 +129,7 @@ const std::map<std::string, std::vector<std::string>>& contract() {
         {"title_mc", {"holder_preloaderScreen"}},
         {"s", {"target_artist_all", "target_instagram_escape"}},
         {"truck", {"mission_holder"}},
+        {"anim_targetIndicator1", {"mission_holder"}},  // the bar's arrow
         {"turbine_wing_h", {"target_turbine_holder"}},
         // The rifle shop.
         {"btn_equip", {"screen_weapons"}},
