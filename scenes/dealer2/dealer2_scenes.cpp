@@ -34,7 +34,7 @@ void startResultCheck(MissionHolder& holder) {
     if (holder.setup()) holder.setup()->end().startResultCheck(*holder.root());
 }
 
-// The people of a scene are all of the same kind and count as generic in their records.
+// A row with its label and ambience; the board shows the objective of the label itself.
 SceneRow row(std::string label, std::string ambience) {
     SceneRow r;
     r.label = std::move(label);

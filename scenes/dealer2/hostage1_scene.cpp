@@ -1,6 +1,8 @@
 // The first hostage scene's row and the looks of its pair.
 #include "scenes/dealer2/hostage1_scene.h"
 
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "runtime/stage/runtime.h"

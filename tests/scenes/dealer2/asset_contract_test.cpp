@@ -1,9 +1,13 @@
-// What dealer 2's rows need of the clip data: every generic person's poses in the generic person's
-// state clips, every guard's weapon in the weapon holder and, for the guards who fire at the player,
-// the fire clip on his reaction; every container's class; every scene's frame with its backdrop first
-// and the foreground strip. A fault names the row, the person and the id.
+// What dealer 2's rows need of the clip data beyond every row's ids (tests/scenes/dealer0's row
+// check covers poses, classes and frames): every guard's weapon in the weapon holder and, for the
+// guards who fire at the player, the fire clip on his reaction; every scene's frame with its backdrop
+// first and the foreground strip. A fault names the row, the person and the id.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -35,10 +39,6 @@ std::vector<std::string> rowFaults(const Library& lib, const std::vector<SceneRo
     std::vector<std::string> faults;
     const SymbolDef* holder = lib.find("mission_holder");
     const SymbolDef* weapons = lib.find("target_wpn_holder");
-    auto labelled = [&](const char* symbol, const std::string& id) {
-        const SymbolDef* s = lib.find(symbol);
-        return s && s->labels.count(id);
-    };
     for (const SceneRow& row : rows) {
         auto fault = [&](const std::string& who, const std::string& what) {
             faults.push_back(row.label + " " + who + ": " + what);
@@ -54,18 +54,7 @@ std::vector<std::string> rowFaults(const Library& lib, const std::vector<SceneRo
             if (!childOn(*holder, f, "FG_line")) fault("frame", "no FG_line");
         }
         for (const ScenePerson& p : row.people) {
-            if (p.kind == ScenePerson::Kind::Container) {
-                if (!lib.findByClass(p.libID)) fault(p.name, "no class " + p.libID);
-                continue;
-            }
             if (p.kind != ScenePerson::Kind::Generic) continue;
-            const std::pair<const char*, const std::string*> poses[] = {
-                {"genericTarget_holder_idle", &p.idle},
-                {"genericTarget_holder_walk", &p.walk},
-                {"genericTarget_holder_react", &p.react},
-                {"genericTarget_holder_idledeaths", &p.death}};
-            for (auto [clip, id] : poses)
-                if (*id != "default" && !labelled(clip, *id)) fault(p.name, "no pose " + *id + " in " + clip);
             if (!weapons || !weapons->labels.count(p.wpnID)) fault(p.name, "no weapon " + p.wpnID);
             if (const char* cls = fireClipOf(p.react)) {
                 const SymbolDef* pose = lib.find("pose_" + p.react);
@@ -79,19 +68,38 @@ std::vector<std::string> rowFaults(const Library& lib, const std::vector<SceneRo
     return faults;
 }
 
-TEST(Dealer2Assets, EveryRowFindsItsFramePosesWeaponsAndFireClips) {
+TEST(Dealer2Assets, EveryRowFindsItsFrameWeaponsAndFireClips) {
     for (const std::string& f : rowFaults(*shell::testing::gameLibrary(), dealer2Scenes())) ADD_FAILURE() << f;
 }
 
 TEST(Dealer2Assets, AGuardWithoutHisWeaponOrFireClipIsNamedWithRowAndId) {
     std::vector<SceneRow> rows = {dealer2Scenes().at(1)};
     rows[0].people[0].armed("m16");
-    rows[0].people[1].reacts("reactShootProne");
-    rows[0].people.push_back(container("T9", "target_nobody_all", 0, 0, 1));
-    const auto faults = rowFaults(*shell::testing::gameLibrary(), rows);
-    EXPECT_EQ(faults, (std::vector<std::string>{"guardHeli_mission T1: no weapon m16",
-                                                "guardHeli_mission T2: no pose reactShootProne in genericTarget_holder_react",
-                                                "guardHeli_mission T9: no class target_nobody_all"}));
+    rows[0].label = "nosuch_mission";
+    std::vector<std::string> want = {"nosuch_mission frame: mission_holder has no frame",
+                                     "nosuch_mission T1: no weapon m16"};
+    EXPECT_EQ(rowFaults(*shell::testing::gameLibrary(), rows), want);
+    // A fire clip that has lost its class no longer fires: the row's guards who need it are named.
+    std::vector<std::filesystem::path> paths;
+    for (const auto& entry : std::filesystem::directory_iterator(HALVANE_SOURCE_DIR "/assets/clips"))
+        if (entry.path().string().ends_with(".clips.json")) paths.push_back(entry.path());
+    std::sort(paths.begin(), paths.end());
+    std::vector<rt::ClipSource> files;
+    for (const auto& path : paths) {
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::string t = text.str();
+        const std::string cls = "\"class\": \"target_guard_rifle_shootstand_front\"";
+        if (auto at = t.find(cls); at != std::string::npos) t.replace(at, cls.size(), "\"class\": \"lost_clip\"");
+        files.push_back({path.filename().string(), t});
+    }
+    auto broken = Library::loadTexts(files);
+    ASSERT_TRUE(broken.library);
+    EXPECT_EQ(rowFaults(*broken.library, {dealer2Scenes().at(1)}),
+              (std::vector<std::string>{
+                  "guardHeli_mission T3: no fire clip target_guard_rifle_shootstand_front for reactShootAtPlayer",
+                  "guardHeli_mission T4: no fire clip target_guard_rifle_shootstand_front for reactShootAtPlayer"}));
 }
 
 TEST(Dealer2Assets, TheFireClipsLoopFromTheirShootLabel) {

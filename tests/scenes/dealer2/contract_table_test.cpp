@@ -64,7 +64,7 @@ TEST_F(Contract, GuardHeliGuardsWhoLiveShootThePlayerDown) {
     miss();
     at(6020);
     EXPECT_EQ(root().health, 2) << "two rolls of each of the four by the 6.0 check";
-    EXPECT_EQ(result(), std::nullopt);
+    EXPECT_EQ(outcome(), std::nullopt);
     at(6520);
     EXPECT_EQ(root().health, 2);
     at(6580);
@@ -96,10 +96,10 @@ TEST_F(Contract, SiloLostByTheTalkersEscapeOrByTheAllyFallingTenSecondsAfterTheF
     root().getChildByName("fire_btn")->dispatchEvent(again);
     expectDiesAt(11000, "T7");
     EXPECT_FALSE(dead("T1"));
-    for (int i = 0; i < 300 && !result(); ++i) frames(1);
-    EXPECT_EQ(result(), std::optional<std::string>("fail"));
+    for (int i = 0; i < 300 && !outcome(); ++i) frames(1);
+    EXPECT_EQ(outcome(), std::optional<std::string>("fail"));
     EXPECT_GT(root().health, 0) << "lost by the ally, not by the guards";
-    EXPECT_LE(sinceIgnition(), 11020);
+    EXPECT_LE(elapsed(), 11020);
 }
 
 TEST_F(Contract, SiloDeadlineStartsAtThePlayersFirstPressOfTheFireButtonByMouseOrTouch) {
@@ -180,9 +180,9 @@ TEST_F(Contract, ShipyardWorkerShotCountsAWitnessAndEndsNothing) {
     ASSERT_FALSE(setup->hits().popups.empty());
     EXPECT_EQ(setup->hits().popups.front().title, "WITNESS KILLED");
     at(6020);
-    EXPECT_EQ(result(), std::nullopt);
+    EXPECT_EQ(outcome(), std::nullopt);
     at(11020);
-    EXPECT_EQ(result(), std::nullopt);
+    EXPECT_EQ(outcome(), std::nullopt);
     EXPECT_EQ(root().health, 10) << "every roll missed";
 }
 

@@ -150,7 +150,7 @@ TEST_F(HostageScene, ContractTable) {
     // No shot: the scene waits.
     playScene("hostage_mission1");
     at(60000);
-    EXPECT_EQ(result(), std::nullopt);
+    EXPECT_EQ(outcome(), std::nullopt);
 }
 
 }  // namespace
