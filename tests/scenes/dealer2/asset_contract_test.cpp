@@ -1,7 +1,7 @@
 // What dealer 2's rows need of the clip data beyond every row's ids (tests/scenes/dealer0's row
 // check covers poses, classes and frames): every guard's weapon in the weapon holder and, for the
-// guards who fire at the player, the fire clip on his reaction; every scene's frame with its backdrop
-// first and the foreground strip. A fault names the row, the person and the id.
+// guards who fire at the player, the fire clip on his reaction; every named look; every scene's
+// frame with its backdrop first and the foreground strip. A fault names the row, the person and the id.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,6 +39,8 @@ std::vector<std::string> rowFaults(const Library& lib, const std::vector<SceneRo
     std::vector<std::string> faults;
     const SymbolDef* holder = lib.find("mission_holder");
     const SymbolDef* weapons = lib.find("target_wpn_holder");
+    const SymbolDef* hats = lib.find("target_hats");
+    const SymbolDef* faces = lib.find("target_face");
     for (const SceneRow& row : rows) {
         auto fault = [&](const std::string& who, const std::string& what) {
             faults.push_back(row.label + " " + who + ": " + what);
@@ -56,6 +58,9 @@ std::vector<std::string> rowFaults(const Library& lib, const std::vector<SceneRo
         for (const ScenePerson& p : row.people) {
             if (p.kind != ScenePerson::Kind::Generic) continue;
             if (!weapons || !weapons->labels.count(p.wpnID)) fault(p.name, "no weapon " + p.wpnID);
+            // Every named look is drawn, so the guards read apart through the scope.
+            if (p.hat != "none" && !(hats && hats->labels.count(p.hat))) fault(p.name, "no hat " + p.hat);
+            if (p.face != "default" && !(faces && faces->labels.count(p.face))) fault(p.name, "no face " + p.face);
             if (const char* cls = fireClipOf(p.react)) {
                 const SymbolDef* pose = lib.find("pose_" + p.react);
                 if (!lib.findByClass(cls) || !pose || pose->className != cls)
