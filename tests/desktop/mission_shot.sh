@@ -501,3 +501,78 @@ if faults:
 print("mission_shot (dealer 2): the airfield's two sides armed in the opening with no health bar; "
       "the hostage pair by the police car, its lights lit")
 PY
+
+# ---- The bar, dealer 0's first contract: its title card, then the pub's front through the scope,
+# the drinker's head where the scene and the camera put him, the guide's arrow hidden, and the
+# objective board's text drawn in its box.
+bar_card="$work/bar_card.bmp"
+bar="$work/bar.bmp"
+cat >"$work/bar.script" <<SCRIPT
+$(first_start)
+frames 20
+set missionLabel "bar_mission"
+set missionTitle "OLD SWINDLER"
+set missionDistance 0
+set missionWind 0
+goto Missions loadMission
+frames 20
+screenshot $bar_card
+ms 2400
+screenshot $bar
+print root.ui_missionObjective.txt1
+SCRIPT
+window_play "$work/bar.script" "$work/bar_out.txt" --save-dir "$work/save-bar"
+
+"$python" - "$bar_card" "$bar" "$work/bar_out.txt" "$here" <<'PY'
+import json, sys
+
+sys.path.insert(0, sys.argv[4])
+from stage_shot import hexrgb, load, near
+
+faults = []
+printed = [json.loads(line) for line in open(sys.argv[3]) if line.startswith("{")]
+
+px = load(sys.argv[1])
+white = sum(1 for y in range(236, 300, 2) for x in range(300, 836, 2) if near(px(x, y), (255, 255, 255), 40))
+if white < 20:
+    faults.append(f"the bar's title card shows no title glyphs ({white} white points)")
+
+px = load(sys.argv[2])
+ZOOM = 0.85 - (4 / 160) * 0.75
+inside = [(x, y) for y in range(60, 590, 8) for x in range(310, 830, 8) if (x - 568) ** 2 + (y - 320) ** 2 < 260 ** 2]
+dark = sum(1 for x, y in inside if sum(px(x, y)) < 30)
+if dark:
+    faults.append(f"{dark} grid points of the bar's view are black")
+# The pub's dark wood, its lit windows and the pavement in front each cover part of the view.
+for what, colour, share in (("wood", "#4a2e22", 0.15), ("lit window", "#f2c46a", 0.05), ("pavement", "#b8b4aa", 0.1)):
+    n = sum(1 for x, y in inside if near(px(x, y), hexrgb(colour), 12))
+    if n < share * len(inside):
+        faults.append(f"the pub's {what} covers {n} of {len(inside)} points, under {share:.0%}")
+# The drinker at (-171, 119), scale 0.85: his head's skin about (0, -215) x 0.85 above his feet.
+cx, cy = 568 - 171 / ZOOM, 320 + (119 - 215 * 0.85) / ZOOM
+skin = [(x, y) for y in range(int(cy) - 20, int(cy) + 20) for x in range(int(cx) - 20, int(cx) + 20)
+        if near(px(x, y), hexrgb("#e0b48c"), 14)]
+if not skin:
+    faults.append(f"no drinker's head near ({cx:.0f}, {cy:.0f})")
+elif abs((min(p[0] for p in skin) + max(p[0] for p in skin)) / 2 - cx) > 3:
+    faults.append(f"the drinker's head is off its place ({cx:.0f}, {cy:.0f})")
+# The arrow waits for the first-mission guide: none of its yellow above him.
+arrow = sum(1 for y in range(int(cy) - 160, int(cy) - 20) for x in range(int(cx) - 40, int(cx) + 40)
+            if near(px(x, y), hexrgb("#f0d020"), 20))
+if arrow:
+    faults.append(f"{arrow} points of the hidden arrow show")
+# "TARGET: The Man drinking beer" in white on the board's dark box.
+board = next((p["object"] for p in printed if p.get("object", {}).get("name") == "txt1"), None)
+if board is None or not board.get("text", "").startswith("TARGET"):
+    faults.append(f"the board reads {board}")
+else:
+    b = board["bounds"]
+    glyphs = sum(1 for y in range(int(b["y"]), int(b["y"] + b["height"])) for x in range(int(b["x"]), int(b["x"] + b["width"]))
+                 if near(px(x, y), (255, 255, 255), 40))
+    if glyphs < 150:
+        faults.append(f"the board's text shows {glyphs} white pixels in {b}")
+if faults:
+    print("mission_shot (bar): " + "; ".join(faults))
+    sys.exit(1)
+print("mission_shot (bar): the title card, then the pub through the scope, the drinker in his place, the arrow hidden, the board's text drawn")
+PY
