@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "runtime/tween/property_tween.h"
 #include "runtime/tween/tweens.h"
 #include "scenes/characters/character_host.h"
+#include "shell/sound/looks.h"
 
 namespace shell {
 class GameRoot;
@@ -93,6 +95,10 @@ public:
 
     // What the scene's row scheduled, in order: "myTimeout1 10 ms walk T2 (80, 150) idle1" (scene_table.h).
     std::vector<std::string> sceneTrace;
+
+    // The hostage scene's captor and hostage and the looks drawn for them this entry (hostage1_scene.h).
+    std::weak_ptr<rt::DisplayObject> perpMC, hostageMC;
+    std::optional<shell::LookRecord> perpLooks, hostageLooks;
 
     // The running mission, for the scene's steps and its people; null outside a mission.
     shell::GameRoot* root() const;

@@ -406,6 +406,103 @@ if faults:
 print("mission_shot (marks): sets 1 and 2 and the bullseye at zoom 0.30, the HUD's icons in place, its texts the mission's")
 PY
 
+# ---- Dealer 2: the airfield 12 s in, its firefight under way: a guard of each side stands in the
+# scope's opening in his fire pose with his rifle drawn, and no health bar shows; then the first
+# hostage scene: captor and hostage in front of the police car, whose lights flash red or blue on
+# its roof.
+airfield="$work/airfield.bmp"
+hostage="$work/hostage.bmp"
+cat >"$work/dealer2.script" <<SCRIPT
+$(first_start)
+frames 20
+set missionLabel "airfield_mission"
+set missionDistance 0
+set missionWind 0
+goto Missions loadMission
+ms 12000
+visible root.healthbar_mc
+print root.scene_holder.mission_holder.T3
+print root.scene_holder.mission_holder.T6
+screenshot $airfield
+SCRIPT
+window_play "$work/dealer2.script" "$work/dealer2_out.txt" --save-dir "$work/save3"
+cat >"$work/hostage.script" <<SCRIPT
+$(first_start)
+frames 20
+set missionLabel "hostage_mission1"
+set missionDistance 0
+set missionWind 0
+goto Missions loadMission
+ms 2400
+print root.scene_holder.mission_holder.T1
+print root.scene_holder.mission_holder.T2
+print root.scene_holder.mission_holder.policeCar.lights
+screenshot $hostage
+SCRIPT
+window_play "$work/hostage.script" "$work/hostage_out.txt" --save-dir "$work/save4"
+
+"$python" - "$airfield" "$work/dealer2_out.txt" "$hostage" "$work/hostage_out.txt" "$here" <<'PY'
+import json, sys
+
+sys.path.insert(0, sys.argv[5])
+from stage_shot import hexrgb, load, near
+
+faults = []
+
+
+def printed(path):
+    return [json.loads(line) for line in open(path) if line.startswith("{")]
+
+
+def bounds(lines, name):
+    for p in lines:
+        if p.get("object", {}).get("name") == name:
+            return p["object"]["bounds"]
+    faults.append(f"{name} not printed")
+    return None
+
+
+def count(px, box, colours, tol):
+    if box is None:
+        return 0
+    x0, y0 = max(0, int(box["x"])), max(0, int(box["y"]))
+    x1, y1 = min(1136, int(box["x"] + box["width"]) + 1), min(640, int(box["y"] + box["height"]) + 1)
+    return sum(1 for y in range(y0, y1) for x in range(x0, x1) if any(near(px(x, y), hexrgb(c), tol) for c in colours))
+
+
+# The airfield: the bar hidden, T3 (left) and T6 (right) in the opening, each with his jacket and
+# his rifle's dark metal in his box.
+lines = printed(sys.argv[2])
+px = load(sys.argv[1])
+shown = [p["visible"] for p in lines if "visible" in p]
+if not shown or any(shown[0].values()):
+    faults.append(f"the health bar shows on the airfield: {shown}")
+for name in ("T3", "T6"):
+    box = bounds(lines, name)
+    if box and (box["x"] + box["width"] / 2 - 568) ** 2 + (box["y"] + box["height"] / 2 - 320) ** 2 > 270 ** 2:
+        faults.append(f"{name} stands outside the opening: {box}")
+    if count(px, box, ("#3b4f6b", "#34465f"), 14) < 10:
+        faults.append(f"{name}: no figure drawn in {box}")
+    if count(px, box, ("#3a3a3a", "#222222"), 10) < 4:
+        faults.append(f"{name}: no rifle drawn in {box}")
+
+# The hostage scene: the pair drawn, the lights lit in one of their colours.
+lines = printed(sys.argv[4])
+px = load(sys.argv[3])
+for name in ("T1", "T2"):
+    if count(px, bounds(lines, name), ("#e0b48c",), 14) < 10:
+        faults.append(f"{name}: no skin drawn in the hostage scene")
+lights = bounds(lines, "lights")
+if count(px, lights, ("#e02020", "#2040e0"), 40) < 10:
+    faults.append(f"the police car's lights show neither red nor blue in {lights}")
+
+if faults:
+    print("mission_shot (dealer 2): " + "; ".join(faults))
+    sys.exit(1)
+print("mission_shot (dealer 2): the airfield's two sides armed in the opening with no health bar; "
+      "the hostage pair by the police car, its lights lit")
+PY
+
 # ---- The bar, dealer 0's first contract: its title card, then the pub's front through the scope,
 # the drinker's head where the scene and the camera put him, the guide's arrow hidden, and the
 # objective board's text drawn in its box.
