@@ -35,6 +35,7 @@ const std::map<std::string, double>& layers() {
         // The characters sit inside the scenes, below the scenes' own files.
         {"scenes/characters", 13.5},
         {"scenes", 14},
+        {"events/chests", 14.5},
         {"events", 15},
         // A hub screen of its own folder lies beneath the hub that hands it its entries.
         {"hub/rifle_shop", 15.5},
