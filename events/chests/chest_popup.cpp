@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "events/chests/chest_clips.h"
@@ -262,11 +263,19 @@ private:
     std::string powerUpFrame() const { return "powerup" + std::to_string(drop_.powerUpID.value_or(1)); }
     rt::Clip* alreadyOwned() const { return w::clipIn(clip("ic_all"), "ic_alreadyOwned"); }
 
-    void itemSpawn() {
+    // A stage's common start: the slam, and the item rising into place, with its amount if it has one.
+    void revealItem(const char* icon, const std::string& frame, std::optional<int32_t> amount, double seconds,
+                    double from) {
         beginStage();
         root_.playSound("item_slam");
+        showItem(clip(icon), frame);
+        if (amount) showAmount(clip(icon), *amount);
+        rise(icon, seconds, from);
+    }
+
+    void itemSpawn() {
+        revealItem("ic_all", drop_.ic_id, std::nullopt, 0.8, kRise);
         showPart(clip("ic_all"));
-        rise("ic_all", 0.8, kRise);
         if (drop_.alreadyOwn)
             if (rt::Clip* badge = alreadyOwned()) {
                 badge->setVisible(true);
@@ -276,22 +285,13 @@ private:
     }
 
     void itemSpawn_bucks() {
-        beginStage();
-        root_.playSound("item_slam");
-        showItem(clip("ic_all"), "money");
-        showAmount(clip("ic_all"), drop_.money);
-        rise("ic_all", 0.8, kRise);
+        revealItem("ic_all", "money", drop_.money, 0.8, kRise);
         next(kStageMs, &ChestPopup::itemSpawn_powerups, true);
     }
 
     void itemBucks_dublett() {
-        beginStage();
-        root_.playSound("item_slam");
-        rt::Clip* icon = clip("ic_all");
-        showItem(icon, "money");
-        showAmount(icon, drop_.money);
-        rise("ic_all", 0.5, kHighRise);
-        if (rt::Clip* burst = w::clipIn(icon, "expl")) {
+        revealItem("ic_all", "money", drop_.money, 0.5, kHighRise);
+        if (rt::Clip* burst = w::clipIn(clip("ic_all"), "expl")) {
             burst->setVisible(true);
             burst->gotoAndPlay(2);
         }
@@ -300,12 +300,8 @@ private:
     }
 
     void itemSpawn_powerups() {
-        beginStage();
-        root_.playSound("item_slam");
+        revealItem("ic_all", powerUpFrame(), drop_.powerUpAmount.value_or(0), 0.8, kRise);
         if (rt::Clip* badge = alreadyOwned()) badge->setVisible(false);
-        showItem(clip("ic_all"), powerUpFrame());
-        showAmount(clip("ic_all"), drop_.powerUpAmount.value_or(0));
-        rise("ic_all", 0.8, kRise);
         next(kStageMs, &ChestPopup::itemSpawn_finish, true);
     }
 
@@ -316,29 +312,18 @@ private:
     }
 
     void itemSpawn_2() {
-        beginStage();
-        root_.playSound("item_slam");
-        showItem(clip("ic_all"), drop_.wpnName);
-        rise("ic_all", 1, kRise);
+        revealItem("ic_all", drop_.wpnName, std::nullopt, 1, kRise);
         next(kStageMs, &ChestPopup::itemSpawn_bucks2, true);
     }
 
     void itemSpawn_bucks2() {
-        beginStage();
-        root_.playSound("item_slam");
+        revealItem("ic_all2", "money", drop_.money, 0.8, kRise);
         if (rt::DisplayObject* o = child("ic_all")) o->setAlpha(0);
-        showItem(clip("ic_all2"), "money");
-        showAmount(clip("ic_all2"), drop_.money);
-        rise("ic_all2", 0.8, kRise);
         next(kStageMs, &ChestPopup::itemSpawn_powerups_2, true);
     }
 
     void itemSpawn_powerups_2() {
-        beginStage();
-        root_.playSound("item_slam");
-        showItem(clip("ic_all2"), powerUpFrame());
-        showAmount(clip("ic_all2"), kFullChestPowerUps);
-        rise("ic_all2", 0.8, kRise);
+        revealItem("ic_all2", powerUpFrame(), kFullChestPowerUps, 0.8, kRise);
         next(kStageMs, &ChestPopup::itemSpawn_finish_2, true);
     }
 
