@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "events/chests/chest_popup.h"
 #include "hub/hub.h"
 #include "mission/mission_services.h"
 #include "mission/results_clips.h"
@@ -37,6 +38,7 @@ void registerGameClasses() {
     mission::registerScopeClasses();
     mission::registerResultsClasses();
     hub::registerHubClasses();
+    events::registerChestPopups();
     Neighbours neighbours;
     neighbours.sniping = std::make_shared<mission::MissionServices>(scenes::sceneCatalogue());
     neighbours.hub = std::make_shared<hub::Hub>();
@@ -45,6 +47,7 @@ void registerGameClasses() {
 }
 
 void unregisterGameClasses() {
+    events::unregisterChestPopups();
     hub::unregisterHubClasses();
     mission::unregisterResultsClasses();
     mission::unregisterScopeClasses();

@@ -1,11 +1,10 @@
 // What the shell and the hub ask of the special missions and events: the wanted scene tables of the
 // defaults step, the wanted draw, the wanted and hostage set-ups, the hostage and range buttons, the
-// infiltration retry and the chests.
+// infiltration retry. The chests are no entry here: their popup buys, draws and grants by itself.
 // Every operation does nothing here (a developer build logs it once); the events fill them in
 // their own class.
 #pragma once
 
-#include "runtime/core/value.h"
 #include "shell/neighbours/not_filled.h"
 
 namespace shell {
@@ -33,11 +32,6 @@ public:
     virtual void goHostageMission(GameRoot&) { notFilled("EventServices::goHostageMission"); }
     virtual void goRange(GameRoot&) { notFilled("EventServices::goRange"); }
     virtual void retry(GameRoot&) { notFilled("EventServices::retry"); }
-
-    // Chests.
-    virtual void givePart(GameRoot&, const rt::Value& /*chestDropObject*/) { notFilled("EventServices::givePart"); }
-    virtual void attemptPurchaseChest(GameRoot&) { notFilled("EventServices::attemptPurchaseChest"); }
-    virtual void attemptPurchaseChest_full(GameRoot&) { notFilled("EventServices::attemptPurchaseChest_full"); }
 };
 
 }  // namespace shell

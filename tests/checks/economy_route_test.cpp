@@ -19,6 +19,11 @@ const std::set<std::pair<std::string, std::string>>& notCurrencies() {
         // The player bar's own snapshot of the bucks it counts up to.
         {"shell/hud/player_bar.h", "int32_t money = 0;"},
         {"shell/hud/player_bar.cpp", "money = root->money;"},
+        // A chest's contents: the bucks it holds, paid through the economy by its grant.
+        {"events/chests/chest_drop.h", "int32_t money = 0;"},
+        {"events/chests/chest_drop.cpp", "drop.money = drawBetween(2000, 9999);"},
+        {"events/chests/chest_drop.cpp", "drop.money += drawBetween(2000, 6999);"},
+        {"events/chests/chest_drop.cpp", "drop.money = rt::toInt32(drawBetween(8000, 12999) + compensation);"},
     };
     return table;
 }

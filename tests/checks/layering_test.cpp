@@ -36,6 +36,7 @@ const std::map<std::string, double>& layers() {
         {"scenes/characters", 13.5},
         {"scenes", 14},
         {"scenes/dealer0", 14.1}, {"scenes/dealer1", 14.2}, {"scenes/dealer2", 14.3},
+        {"events/chests", 14.5},
         {"events", 15},
         // A hub screen of its own folder lies beneath the hub that hands it its entries.
         {"hub/rifle_shop", 15.5},

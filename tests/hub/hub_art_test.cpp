@@ -5,16 +5,12 @@
 
 #include "runtime/stage/runtime.h"
 #include "tests/hub/hub_fixture.h"
+#include "tests/shell/game_symbol.h"
 
 namespace hub::testing {
 namespace {
 
-const rt::SymbolDef& symbol(const std::string& name) {
-    const rt::SymbolDef* def = shell::testing::gameLibrary()->find(name);
-    EXPECT_TRUE(def) << name;
-    static const rt::SymbolDef none;
-    return def ? *def : none;
-}
+const rt::SymbolDef& symbol(const std::string& name) { return shell::testing::gameSymbol(name); }
 
 std::set<std::string> placed(const rt::SymbolDef& def) {
     std::set<std::string> names;
