@@ -110,14 +110,7 @@ TEST_F(HolidayOfferTest, AProductListedLateShowsItsPriceWithinACheckAndBuysWithT
     tapRightButton();
     EXPECT_EQ(store->count("purchase"), 0u);
 
-    store->setReplyDelayMs(3000);
-    reloadiAPProducts(*root);
-    int ticks = 0;
-    while (!checkIfproductIsAvailable(*root, iap::kHolidaySpecial) && ticks < 400) settle(1), ++ticks;
-    EXPECT_GE(ticks, 149) << "the answer took its 3 s";
-    int waited = 0;
-    while (text("price_txt").empty() && waited < 20) settle(1), ++waited;
-    EXPECT_LE(waited, 5) << "within one 100 ms check";
+    EXPECT_LE(ticksUntilPriceAfterLateListing(iap::kHolidaySpecial), 5) << "within one 100 ms check";
     EXPECT_EQ(text("price_txt"), "$19.99");
     EXPECT_EQ(frameOf("buy_btn"), 1) << "its own look back";
     EXPECT_FALSE(showing("loading_mc"));
