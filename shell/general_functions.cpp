@@ -7,6 +7,7 @@
 
 #include "runtime/core/errors.h"
 #include "runtime/stage/runtime.h"
+#include "shell/calendar.h"
 #include "shell/game_root.h"
 
 namespace shell {
@@ -19,16 +20,6 @@ bool idMatches(const rt::Value& element, const rt::Value& id) {
     const rt::Value& own = element["id"];
     if (own.isList() && own.asList().size() == 1) return own.asList().front() == id;
     return own == id;
-}
-
-// Days from 1970-01-01 to a calendar date (proleptic Gregorian).
-int64_t daysFromCivil(int64_t y, int m, int d) {
-    y -= m <= 2;
-    const int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const int64_t yoe = y - era * 400;
-    const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
 }
 
 }  // namespace

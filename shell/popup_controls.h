@@ -20,6 +20,17 @@ inline rt::DisplayObject* shown(PopupContent& c, const char* name) {
     return o;
 }
 
+// Shows or hides the named control, where the frame has it.
+inline void setShown(PopupContent& c, const char* name, bool visible) {
+    if (rt::DisplayObject* o = c.getChildByName(name)) o->setVisible(visible);
+}
+
+// Shown on its first look (its own, not "grey").
+inline void showFirstLook(PopupContent& c, const char* name) {
+    rt::DisplayObject* o = shown(c, name);
+    if (rt::Clip* b = o ? o->asClip() : nullptr) b->gotoAndStop(1);
+}
+
 // Shows the control and runs `fn` on its clicks while the opening lasts.
 inline void onClick(PopupContent& c, PopupScope& scope, const char* name, const char* key, std::function<void()> fn) {
     if (rt::DisplayObject* b = shown(c, name))

@@ -13,6 +13,13 @@ std::optional<int> positiveInt(const std::string& text) {
     if (ec != std::errc() || end != text.data() + text.size() || value <= 0) return std::nullopt;
     return value;
 }
+// Whole milliseconds, 0 or more (a moment before 1970 is no day a check needs).
+std::optional<int64_t> wholeMs(const std::string& text) {
+    int64_t value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < 0) return std::nullopt;
+    return value;
+}
 }  // namespace
 
 ParsedHostOptions parseHostOptions(const std::vector<std::string>& args) {
@@ -21,7 +28,8 @@ ParsedHostOptions parseHostOptions(const std::vector<std::string>& args) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         bool known = arg == "--frames" || arg == "--screenshot" || arg == "--screen" || arg == "--link" ||
-                     arg == "--save-dir" || arg == "--assets" || arg == "--script" || arg == "--window";
+                     arg == "--save-dir" || arg == "--assets" || arg == "--script" || arg == "--window" ||
+                     arg == "--epoch";
         if (!known) {
             o.rest.push_back(arg);
             continue;
@@ -58,6 +66,12 @@ ParsedHostOptions parseHostOptions(const std::vector<std::string>& args) {
             o.links.push_back(value);
         } else if (arg == "--save-dir") {
             o.saveDir = value;
+        } else if (arg == "--epoch") {
+            o.epochMs = wholeMs(value);
+            if (!o.epochMs) {
+                parsed.error = "--epoch wants whole milliseconds since 1970, not '" + value + "'";
+                return parsed;
+            }
         } else {
             o.assetsDir = value;
         }

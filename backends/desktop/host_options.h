@@ -2,6 +2,7 @@
 // (which chooses the library and root to run).
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ struct HostOptions {
     std::vector<std::string> links;     // --link URL, repeatable: deep links that opened the app
     std::string saveDir;                // --save-dir DIR; empty: the system's per-user folder
     std::string assetsDir;              // --assets DIR; empty: the build's own assets/
+    // --epoch MS: the device clock reads this (milliseconds since 1970) at start and runs on from
+    // there, so a window check can stand on a given day; none: the real clock.
+    std::optional<int64_t> epochMs;
     std::vector<std::string> rest;      // everything else, for the app
 };
 

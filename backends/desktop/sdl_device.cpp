@@ -45,7 +45,12 @@ std::optional<SdlDevice::Facts> SdlDevice::probe(SDL_Window* window, std::option
 
 int64_t SdlDevice::clockMs() const {
     using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count() + clockOffsetMs_;
+}
+
+void SdlDevice::startClockAt(int64_t epochMs) {
+    clockOffsetMs_ = 0;
+    clockOffsetMs_ = epochMs - clockMs();
 }
 
 LocalDate SdlDevice::localDateOf(int64_t clockMs) {

@@ -40,6 +40,8 @@ public:
     int screenHeight() const override { return facts_.screenHeight; }
     std::string appVersion() const override { return facts_.appVersion; }
     int64_t clockMs() const override;
+    // From now on the clock reads `epochMs` at this moment and runs on from there (--epoch).
+    void startClockAt(int64_t epochMs);
     LocalDate localDate() const override { return localDateOf(clockMs()); }
 
     // The calendar date and time of a clock reading in the machine's time zone.
@@ -50,6 +52,7 @@ public:
 
 private:
     Facts facts_;
+    int64_t clockOffsetMs_ = 0;
 };
 
 }  // namespace rt::desktop

@@ -202,6 +202,13 @@ void ScriptRunner::addCommands() {
         r.emit({{"logged", rest}, {"count", n}});
     });
     addCommand("print", [](ScriptRunner& r, auto& w, auto&) {
+        if (w.size() == 3 && w[1] == "texts") {
+            // The texts under one object only, so a check of one screen holds while the rest change.
+            Json texts = Json::array();
+            collectTexts(r.resolve(w[2]), texts);
+            r.emit({{"texts", texts}});
+            return;
+        }
         arity(w, 2);
         if (w[1] == "tree") {
             r.emit({{"tree", describe(r.host().stage(), true)}});

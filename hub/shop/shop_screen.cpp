@@ -93,6 +93,16 @@ void greyBoard(rt::Container& button, bool grey) {
     }
 }
 
+// The package's own picture (its frame, and the rifle stopped on the package's rifle).
+rt::Clip* showPackagePicture(rt::Container* button, int n) {
+    rt::Clip* pic = shell::widgets::clipIn(button, "holder_image");
+    if (!pic) return nullptr;
+    pic->gotoAndStop(n);
+    const char* rifleLabel = kPackages[n - 1].rifleLabel;
+    if (rt::Clip* rifle = shell::widgets::clipIn(pic, "rifle"); rifle && rifleLabel) rifle->gotoAndStop(rifleLabel);
+    return pic;
+}
+
 bool rifleOwned(shell::GameRoot& root, int id) {
     const auto& rifles = root.wpnObjectArray;
     if (!rifles || id < 0 || static_cast<size_t>(id) >= rifles->size()) return false;
@@ -270,6 +280,8 @@ void screen_iAP::packagesEntry() {
     if (!root) return;
     makeList();
     if (!root->productsLoaded) root->store().loadInAppBilling(*root);
+    // Each tile shows its own package while the store's list is still missing.
+    for (int n = 1; n <= 4; ++n) showPackagePicture(childContainer(menu(), buttonName(n)), n);
     if (root->iAPArray && !root->iAPArray->empty()) {
         viewiAPPackages();
         return;
@@ -291,9 +303,7 @@ void screen_iAP::viewiAPPackages() {
         rt::Container* button = childContainer(m, buttonName(n));
         if (!button) continue;
         std::optional<shell::ProductInfo> record = shell::productRecord(*root, p.id);
-        if (rt::Clip* pic = shell::widgets::clipIn(button, "holder_image")) {
-            pic->gotoAndStop(n);
-            if (rt::Clip* rifle = shell::widgets::clipIn(pic, "rifle"); rifle && p.rifleLabel) rifle->gotoAndStop(p.rifleLabel);
+        if (rt::Clip* pic = showPackagePicture(button, n)) {
             if (p.rifle >= 0 && record) setBoth(*root, pic, 1, std::to_string(record->amount));
             setBoth(*root, pic, 3, root->getString(p.saveKey));
             if (p.tagKey) setBoth(*root, pic, 5, root->getString(p.tagKey));

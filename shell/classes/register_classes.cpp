@@ -12,6 +12,7 @@
 #include "shell/settings/settings_popup.h"
 #include "shell/classes/shell_screens.h"
 #include "story/story.h"
+#include "shell/store/holiday_offer.h"
 #include "shell/store/special_offers.h"
 #include "shell/store/store_popups.h"
 #include "shell/popups/notice_popups.h"
@@ -32,6 +33,7 @@ void registerClasses(const Neighbours& neighbours) {
     registerRatingKind();
     registerShellScreens();
     registerSpecialOfferClasses();
+    registerHolidayOfferClasses();
     registerCreditsScreen();
     registerWidgetClasses();
     story::registerStoryClasses();

@@ -16,10 +16,16 @@ bool isHolidayLanguage(std::string_view language) { return language == "en" || l
 
 bool isHolidayDate(const rt::LocalDate& date) { return date.month == 7 && date.day == 4; }
 
-bool offerDue(GameRoot& root) {
+bool rifleOwned(const GameRoot& root) {
     if (!root.wpnObjectArray || root.wpnObjectArray->size() <= kRifleIndex) return false;
     const auto& rifle = (*root.wpnObjectArray)[kRifleIndex];
-    if (!rifle || rifle->owned || root._4thOfJulyOfferShown) return false;
+    return rifle && rifle->owned;
+}
+
+bool offerDue(GameRoot& root) {
+    if (!root.wpnObjectArray || root.wpnObjectArray->size() <= kRifleIndex || !(*root.wpnObjectArray)[kRifleIndex])
+        return false;
+    if (rifleOwned(root) || root._4thOfJulyOfferShown) return false;
     return is4thOfJuly(root);
 }
 

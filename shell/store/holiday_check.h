@@ -19,6 +19,8 @@ inline constexpr const char* kPopupKind = "4thofjuly";
 
 bool isHolidayLanguage(std::string_view language);
 bool isHolidayDate(const rt::LocalDate& date);
+// Whether the holiday rifle is owned; false in a game that does not hold it.
+bool rifleOwned(const GameRoot& root);
 
 // The holiday, all eleven rifles known, the holiday rifle not owned and the offer not declined in
 // this run: what the safehouse and a link both ask before they open the offer.

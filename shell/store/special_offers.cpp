@@ -39,17 +39,6 @@ bool rifleOwned(const GameRoot& root, size_t id) {
            (*root.wpnObjectArray)[id]->owned;
 }
 
-void show(PopupContent& c, const char* name, bool visible) {
-    if (rt::DisplayObject* o = c.getChildByName(name)) o->setVisible(visible);
-}
-
-void lookFirst(PopupContent& c, const char* name) {
-    if (rt::Clip* b = widgets::clipIn(&c, name)) {
-        b->setVisible(true);
-        b->gotoAndStop(1);
-    }
-}
-
 // ---- The offer ("specialOffer", "specialOffer2"). Offer 2's handlers (iAP_specialOffer_checker2,
 // viewiAPProducts2, ...) are these on offer 2's row.
 
@@ -70,10 +59,10 @@ public:
         // Offer 1 starts here, and only here: a running offer keeps its time.
         if (offer_.number == 1 && root_.specialOfferCurrentTime <= 0) root_.specialOfferCurrentTime = scope_.value();
         controls::showGrey(content_, "no_btn");
-        lookFirst(content_, "buy_btn");
+        controls::showFirstLook(content_, "buy_btn");
         // Waiting for the product: blocked until the store lists it.
-        show(content_, "cover", true);
-        show(content_, "loading_mc", true);
+        controls::setShown(content_, "cover", true);
+        controls::setShown(content_, "loading_mc", true);
         if (rt::Clip* picture = widgets::clipIn(&content_, "wpn_holder")) {
             picture->setVisible(true);
             if (picture->hasLabel(offer_.rifleLabel)) picture->gotoAndStop(offer_.rifleLabel);
@@ -93,8 +82,8 @@ public:
         auto keep = shared_from_this();  // its own poll may be the one it stops
         if (checkIfproductIsAvailable(root_, offer_.productID)) {
             viewiAPProducts();
-            show(content_, "loading_mc", false);
-            show(content_, "cover", false);
+            controls::setShown(content_, "loading_mc", false);
+            controls::setShown(content_, "cover", false);
             scope_.owner().clearTimer(specialOfferRefresher_);
         } else {
             // No action until the product is found.
@@ -124,9 +113,9 @@ public:
         auto keep = shared_from_this();  // the clean-up lets go of this opening's handlers
         root_.setCrashTags(std::string("popup: ") + offer_.kind + " - buySpecialOffer");
         root_.playSound("generalButtonTap");
-        show(content_, "cover", true);
+        controls::setShown(content_, "cover", true);
         controls::showGrey(content_, "buy_btn");
-        show(content_, "loading_mc", true);
+        controls::setShown(content_, "loading_mc", true);
         content_.cleanUpPopup();
         // The outcome comes back as the celebration or a notice in place of this popup.
         buy_iAP(root_, productID_);
@@ -180,7 +169,7 @@ public:
         own.listen(content_, rt::events::kRemovedFromStage, "cleanUpSpecialOffer",
                    [self](rt::Event&) { self->cleanUpSpecialOffer(); });
         scope_.onCleanUp([self] { self->cleanUpSpecialOffer_exc(); });
-        lookFirst(content_, "yes_btn");
+        controls::showFirstLook(content_, "yes_btn");
         controls::showGrey(content_, "no_btn");
         updateUIInf();
         widgets::setKey(root_, &content_, "txt1", "l35");

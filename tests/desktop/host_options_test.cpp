@@ -21,6 +21,8 @@ TEST(HostOptions, ReadsEveryOptionAndLeavesTheRestInOrder) {
     EXPECT_EQ(o.saveDir, "/tmp/s");
     EXPECT_EQ(o.assetsDir, "/opt/a");
     EXPECT_EQ(o.rest, (Args{"--library", "x.json", "--root", "Smoke"}));
+    EXPECT_FALSE(o.epochMs.has_value());
+    EXPECT_EQ(parseHostOptions(Args{"--epoch", "1783166400000"}).options.epochMs, 1783166400000);
 }
 
 TEST(HostOptions, AScriptSizesItsWindowAndRunsItsOwnFrames) {
@@ -44,7 +46,8 @@ TEST(HostOptions, AScreenshotAloneIsOfTheFirstFrame) {
 TEST(HostOptions, RefusesWhatItCannotRead) {
     for (const Args& args : {Args{"--frames"}, Args{"--frames", "0"}, Args{"--frames", "6x"}, Args{"--frames", "-2"},
                              Args{"--screen", "1280"}, Args{"--screen", "0x720"}, Args{"--screen", "12x7x"},
-                             Args{"--link"}, Args{"--window", "0x760"}, Args{"--window", "big"}, Args{"--script"}}) {
+                             Args{"--link"}, Args{"--window", "0x760"}, Args{"--window", "big"}, Args{"--script"},
+                             Args{"--epoch", "-1"}, Args{"--epoch", "12s"}, Args{"--epoch"}}) {
         EXPECT_NE(parseHostOptions(args).error, "") << args[0] << " " << (args.size() > 1 ? args[1] : "");
     }
 }

@@ -80,6 +80,12 @@ TEST(SdlDevice, TheScreenOptionStandsForTheDisplay) {
     const int64_t before = std::time(nullptr) * int64_t{1000};
     EXPECT_GE(device.clockMs(), before - 1000);
     EXPECT_LE(device.clockMs(), before + 60'000);
+
+    // --epoch: the clock starts at the given moment and runs on.
+    const int64_t fourth = 1783166400000;  // 2026-07-04 12:00:00 UTC
+    device.startClockAt(fourth);
+    EXPECT_GE(device.clockMs(), fourth);
+    EXPECT_LE(device.clockMs(), fourth + 60'000);
 }
 
 }  // namespace

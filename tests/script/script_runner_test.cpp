@@ -53,6 +53,17 @@ TEST(ScriptRunner, PrintsTimeTickAndWhatWasAsked) {
     EXPECT_EQ(l3, want3);
 }
 
+TEST(ScriptRunner, PrintTextsWithAPathPrintsOnlyTheTextsUnderIt) {
+    Outcome r = runScript("print texts root\nprint texts root.box\nprint texts root.nothing\n");
+    std::istringstream lines(r.out);
+    std::string under, none;
+    std::getline(lines, under);
+    std::getline(lines, none);
+    EXPECT_NE(under.find(R"j("texts":[{"path":"root.caption","text":"Hello"}])j"), std::string::npos) << under;
+    EXPECT_NE(none.find(R"j("texts":[])j"), std::string::npos) << none;
+    EXPECT_NE(r.err.find("no object nothing"), std::string::npos) << r.err;
+}
+
 TEST(ScriptRunner, TheSameScriptPrintsTheSame) {
     const char* script = "frames 3\nprint tree\npress 20 20\nrelease 20 20\nsuspend 5000\nprint tree\n";
     EXPECT_EQ(runScript(script).out, runScript(script).out);

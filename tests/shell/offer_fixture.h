@@ -11,6 +11,7 @@
 #include "shell/popup_content.h"
 #include "shell/classes/shell_screens.h"
 #include "shell/store/special_offer_buttons.h"
+#include "shell/store/iap_products.h"
 #include "shell/store/special_offers.h"
 #include "tests/shell/store_fixture.h"
 
@@ -93,6 +94,18 @@ protected:
         return t ? t->text() : "(none)";
     }
     size_t pending() { return host->runtime().scheduler().pendingCount(); }
+    // The store lists `productID` again after a 3 s answer (checked: it took its 3 s); then the
+    // ticks until the popup shows a price (at most 20).
+    int ticksUntilPriceAfterLateListing(const char* productID) {
+        store->setReplyDelayMs(3000);
+        reloadiAPProducts(*root);
+        int ticks = 0;
+        while (!checkIfproductIsAvailable(*root, productID) && ticks < 400) settle(1), ++ticks;
+        EXPECT_GE(ticks, 149) << "the answer took its 3 s";
+        int waited = 0;
+        while (text("price_txt").empty() && waited < 20) settle(1), ++waited;
+        return waited;
+    }
     // One second of the game's clock.
     void second() { settle(50); }
 };

@@ -123,6 +123,7 @@ int DesktopHost::open() {
         return kExitSdlFailed;
     }
     device_ = std::make_unique<SdlDevice>(std::move(*facts));
+    if (options_.epochMs) device_->startClockAt(*options_.epochMs);
 
     // --frames and scripts run unpaced: a frame is shown without waiting for the display.
     const bool paced = !options_.frames && options_.script.empty();

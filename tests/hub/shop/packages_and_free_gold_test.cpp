@@ -42,6 +42,25 @@ TEST_F(ShopTest, APackageOwnedOrUnlistedIsBlockedGreyAndInert) {
     }
 }
 
+TEST_F(ShopTest, EachPackageShowsItsOwnPictureWithOrWithoutTheStoresList) {
+    const char* rifles[] = {"The H\u00fclk", "The Badass", "The Silence", nullptr};
+    for (bool listed : {false, true}) {
+        SCOPED_TRACE(listed ? "listed" : "no store list");
+        atSafehouse();
+        if (listed) listProducts(packageIds());
+        else root().iAPArray = rt::List{};
+        openGold();
+        openPage("packages_btn");
+        for (int n = 1; n <= 4; ++n) {
+            rt::Clip* pic = shell::widgets::clipIn(tile("iap" + std::to_string(n) + "_btn"), "holder_image");
+            ASSERT_NE(pic, nullptr) << n;
+            EXPECT_EQ(pic->currentFrame(), n);
+            rt::Clip* rifle = shell::widgets::clipIn(pic, "rifle");
+            EXPECT_EQ(rifle ? rifle->currentFrameLabel() : "(none)", rifles[n - 1] ? rifles[n - 1] : "(none)") << n;
+        }
+    }
+}
+
 TEST_F(ShopTest, AGrantWhileThePackagesPageShowsDisablesThatPackage) {
     atSafehouse();
     listProducts(packageIds());

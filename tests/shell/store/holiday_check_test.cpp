@@ -13,16 +13,10 @@
 #include "shell/store/holiday_check.h"
 #include "tests/shell/hub_double.h"
 #include "shell/records/weapon_handler.h"
+#include "tests/shell/store/holiday_dates.h"
 
 namespace shell::testing {
 namespace {
-
-// Milliseconds since 1970 of a UTC time in 2026.
-int64_t utc2026(int month, int day, int hour, int minute = 0) {
-    constexpr int kDaysBefore[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-    const int64_t days = kDaysBefore[month - 1] + (day - 1);
-    return 1767225600000 + ((days * 24 + hour) * 60 + minute) * 60000;
-}
 
 class HolidayCheckTest : public PopupTest {
 protected:

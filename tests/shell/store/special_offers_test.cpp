@@ -107,14 +107,7 @@ TEST_F(SpecialOffersTest, AProductListedLateShowsWithinACheckAndThenSells) {
     EXPECT_EQ(store->count("purchase"), 0u);
     EXPECT_EQ(text("price_txt"), "");
 
-    store->setReplyDelayMs(3000);
-    reloadiAPProducts(*root);
-    int ticks = 0;
-    while (!checkIfproductIsAvailable(*root, iap::kSpecialOffer1) && ticks < 400) settle(1), ++ticks;
-    EXPECT_GE(ticks, 149) << "the answer took its 3 s";
-    int waited = 0;
-    while (text("price_txt").empty() && waited < 20) settle(1), ++waited;
-    EXPECT_LE(waited, 5) << "within one 100 ms check";
+    EXPECT_LE(ticksUntilPriceAfterLateListing(iap::kSpecialOffer1), 5) << "within one 100 ms check";
     EXPECT_NE(text("price_txt"), "");
     EXPECT_FALSE(showing("cover"));
     EXPECT_FALSE(showing("loading_mc"));
