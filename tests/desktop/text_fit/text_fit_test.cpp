@@ -15,6 +15,7 @@
 #include "backends/headless/host/headless_host.h"
 #include "backends/script/script_runner.h"
 #include "runtime/library/library.h"
+#include "runtime/stage/clip.h"
 #include "runtime/stage/container.h"
 #include "runtime/stage/text_field.h"
 #include "shell/classes/game_classes.h"
@@ -47,7 +48,8 @@ std::shared_ptr<const Library> gameLibrary() {
 }
 
 // The script's own lines: `fits NAME` checks the stage, `open KIND [VALUE]` opens a popup kind,
-// `close` closes the one shown, `shop` opens the shop.
+// `close` closes the one shown, `shop` opens the shop, `objectives` shows each of the mission's
+// objective boards in turn and checks the stage on each.
 void addFitLines(ScriptRunner& runner, const std::string& language, std::vector<std::string>& faults) {
     auto game = [](ScriptRunner& r) -> shell::GameRoot& {
         auto* root = dynamic_cast<shell::GameRoot*>(r.host().root());
@@ -69,6 +71,17 @@ void addFitLines(ScriptRunner& runner, const std::string& language, std::vector<
         if (!holder) throw ScriptRunner::LineError("no popup holder");
         holder->closeThisWindowFunction();
         r.host().tick(30);
+    });
+    runner.addCommand("objectives", [&faults, language](ScriptRunner& r, const std::vector<std::string>& w,
+                                                         const std::string&) {
+        ScriptRunner::arity(w, 1);
+        auto* board = dynamic_cast<Clip*>(&r.resolve("root.ui_missionObjective"));
+        if (!board) throw ScriptRunner::LineError("no objective board");
+        for (int frame = 2; frame <= board->totalFrames(); ++frame) {
+            board->gotoAndStop(frame);
+            for (const std::string& f : textFaults(r.host().stage()))
+                faults.push_back(language + " objective " + board->currentFrameLabel() + ": " + f);
+        }
     });
     runner.addCommand("shop", [game](ScriptRunner& r, const std::vector<std::string>& w, const std::string&) {
         ScriptRunner::arity(w, 1);
