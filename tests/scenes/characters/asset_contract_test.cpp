@@ -234,7 +234,7 @@ TEST(CharacterAssets, TheCheckNamesFileSymbolAndFrameOfABrokenClip) {
     replace("\"labels\": {\"loop\": 2}", "\"labels\": {\"lop\": 2}");
     replace("{\"name\": \"target_drinkingbeer_death\", \"frames\": 167", "{\"name\": \"target_drinkingbeer_death\", \"frames\": 160");
     std::vector<rt::ClipSource> files;
-    for (const char* f : {"scenes.clips.json", "mission.clips.json"}) {
+    for (const char* f : {"scenes.clips.json", "mission.clips.json", "wanted.clips.json"}) {
         std::ifstream other(std::string(HALVANE_SOURCE_DIR "/assets/clips/") + f);
         std::stringstream t;
         t << other.rdbuf();
