@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "events/events_services.h"
 #include "hub/hub.h"
 #include "mission/mission_services.h"
 #include "mission/results_clips.h"
@@ -12,9 +13,11 @@
 #include "scenes/dealer0/dealer0_scenes.h"
 #include "scenes/dealer1/dealer1_scenes.h"
 #include "scenes/dealer2/dealer2_scenes.h"
+#include "scenes/hostage/hostage_scene_two.h"
 #include "scenes/scene_classes.h"
 #include "scenes/scene_steps.h"
 #include "scenes/scene_table.h"
+#include "scenes/wanted/wanted_scene.h"
 #include "shell/classes/register_classes.h"
 
 namespace shell {
@@ -33,12 +36,15 @@ const std::vector<const std::vector<scenes::SceneRow>*>& dealerScenes() {
 void registerGameClasses() {
     scenes::registerSceneClasses();
     for (const auto* rows : dealerScenes()) scenes::registerSceneRows(*rows);
+    scenes::hostage::registerHostageSceneTwo();
+    scenes::wanted::registerWantedScene();
     mission::registerScopeClasses();
     mission::registerResultsClasses();
     hub::registerHubClasses();
     Neighbours neighbours;
     neighbours.sniping = std::make_shared<mission::MissionServices>(scenes::sceneCatalogue());
     neighbours.hub = std::make_shared<hub::Hub>();
+    neighbours.events = std::make_shared<events::Events>();
     registerClasses(neighbours);
 }
 
@@ -49,6 +55,8 @@ void unregisterGameClasses() {
     for (const auto* rows : dealerScenes()) {
         for (const scenes::SceneRow& row : *rows) scenes::removeSceneStep(row.label);
     }
+    scenes::wanted::unregisterWantedScene();
+    scenes::hostage::unregisterHostageSceneTwo();
     scenes::unregisterSceneClasses();
 }
 
