@@ -1,6 +1,8 @@
 // The wanted button with the real events: the board's wanted page from the draw, the same contract
 // on every tap until a win, a new draw after one, the range button that starts nothing, and no
 // board without a drawn place.
+#include <cmath>
+
 #include "events/events_services.h"
 #include "hub/game_entry.h"
 #include "shell/root_state/wanted_records.h"
@@ -82,6 +84,31 @@ TEST_F(WantedBoardTest, NoDrawnPlaceOpensNoBoard) {
     tapWanted();
     EXPECT_EQ(board().x(), x);
     EXPECT_EQ(diag.countContaining("no wanted contract drawn"), 1u);
+}
+
+}  // namespace
+}  // namespace hub::testing
+
+namespace hub::testing {
+namespace {
+
+// The entry's own draws over many seeded entries: each scene a third, the cut 1.2 with chance 0.6
+// and spread evenly below it.
+TEST_F(HubTest, TheDrawsSceneAndCutFollowTheirDistributions) {
+    HubRoot& r = atSafehouse();
+    r.wantedScenesArray = std::make_shared<std::vector<std::shared_ptr<shell::WantedScene>>>(3);
+    constexpr int kDraws = 60000;
+    int scenes[3] = {0, 0, 0}, capped = 0, low = 0;
+    for (int i = 0; i < kDraws; ++i) {
+        drawWantedContract(r);
+        ++scenes[static_cast<int>(r.MNR)];
+        capped += r.randomPercentageCut == 1.2;
+        low += r.randomPercentageCut < 1.0;  // half of the spread part
+    }
+    auto near = [](int hits, double p) { return std::abs(hits - kDraws * p) < 5 * std::sqrt(kDraws * p * (1 - p)) + 1; };
+    for (int s : scenes) EXPECT_TRUE(near(s, 1.0 / 3)) << s;
+    EXPECT_TRUE(near(capped, 0.6)) << capped;
+    EXPECT_TRUE(near(low, 0.2)) << low;
 }
 
 }  // namespace

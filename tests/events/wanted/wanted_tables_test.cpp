@@ -94,3 +94,39 @@ TEST_F(WantedTest, TheDefaultsStepBuildsTheTablesOnceInScenesOrder) {
 
 }  // namespace
 }  // namespace events::testing
+
+namespace events::testing {
+namespace {
+
+// Every label a table names is art the clips have: idles and deaths of the generic person, pieces
+// of generic_objects_holder, the backdrops; a fault names the table and its row.
+TEST(WantedTables, EveryLabelTheTablesNameIsInTheClips) {
+    const auto& lib = *shell::testing::gameLibrary();
+    auto labels = [&lib](const char* symbol) {
+        std::set<std::string> out;
+        if (const rt::SymbolDef* def = lib.find(symbol))
+            for (const auto& [label, frame] : def->labels) out.insert(label);
+        return out;
+    };
+    const auto idles = labels("genericTarget_holder_idle");
+    const auto deaths = labels("genericTarget_holder_idledeaths");
+    const auto pieces = labels("generic_objects_holder");
+    ASSERT_FALSE(idles.empty() || deaths.empty() || pieces.empty());
+    const auto scenes = wanted::buildWantedScenes();
+    for (const auto& s : *scenes) {
+        EXPECT_TRUE(lib.find(s->bgName)) << s->map_name << ": no backdrop " << s->bgName;
+        for (size_t i = 0; i < s->posArray.size(); ++i) {
+            const auto& p = *s->posArray[i];
+            const std::string row = s->map_name + " place " + std::to_string(i + 1);
+            EXPECT_TRUE(idles.count(p.idleID)) << row << ": idle " << p.idleID;
+            EXPECT_TRUE(idles.count(p.endMoveIdleID)) << row << ": idle after the walk " << p.endMoveIdleID;
+            EXPECT_TRUE(p.deathID == "default" || deaths.count(p.deathID)) << row << ": death " << p.deathID;
+        }
+        for (size_t i = 0; i < s->objectArray.size(); ++i)
+            EXPECT_TRUE(pieces.count(s->objectArray[i]->objectID))
+                << s->map_name << " piece " << i + 1 << ": " << s->objectArray[i]->objectID;
+    }
+}
+
+}  // namespace
+}  // namespace events::testing
