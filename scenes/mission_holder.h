@@ -88,8 +88,8 @@ public:
     std::weak_ptr<rt::DisplayObject> targetMc;
     rt::TweenRef targetTween;
 
-    // Whether a completed move escapes a person placed with the escape flag. Dealer scenes keep it
-    // on; a scene whose people should escape only past the edge (the wanted scene) turns it off.
+    // Whether a completed walk escapes a person placed with the escape flag (a flight always does).
+    // Dealer scenes keep it on; the wanted scene, whose walkers escape only past the edge, turns it off.
     bool flagEscapesOnWalks = true;
 
     // ---- The wanted scene's layout (wanted_layout.cpp)

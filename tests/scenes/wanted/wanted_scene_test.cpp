@@ -117,3 +117,20 @@ TEST_F(WantedSceneTest, NoWalkRunsAfterTheMissionEnds) {
 
 }  // namespace
 }  // namespace mission::testing
+
+namespace mission::testing {
+namespace {
+
+// A startled person's flight ends in an escape even where it stops inside the scene.
+TEST_F(WantedSceneTest, AFlightAfterAShotEscapes) {
+    drawAndEnter(0);
+    const std::string target = holder()->targetID;
+    holder()->moveTarget(target, 420, 227, "run", "idle1");
+    ms(60000);
+    EXPECT_TRUE(record(target).isEscaped);
+    holder()->checkWinningCondition();
+    EXPECT_EQ(root().missionResult, "fail");
+}
+
+}  // namespace
+}  // namespace mission::testing
