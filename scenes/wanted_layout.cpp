@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "runtime/core/errors.h"
+#include "runtime/library/library.h"
 #include "runtime/stage/runtime.h"
 #include "scenes/mission_holder.h"
 #include "scenes/people_moves.h"
@@ -22,6 +23,18 @@ constexpr const char* kMasks[] = {"blackSquare_top", "blackSquare_bottom", "blac
 
 std::string lookId(const std::optional<int32_t>& id) { return id ? std::to_string(*id) : ""; }
 
+bool hasLabel(const rt::Library& library, const char* symbol, const std::string& label) {
+    const rt::SymbolDef* def = library.find(symbol);
+    return def && def->labels.count(label) > 0;
+}
+
+// A place whose idle or death the person's art lacks would stand frozen in the wrong pose.
+bool posesKnown(const rt::Library& library, const shell::WantedPlacement& p) {
+    return hasLabel(library, "genericTarget_holder_idle", p.idleID) &&
+           hasLabel(library, "genericTarget_holder_idle", p.endMoveIdleID) &&
+           (p.deathID == "default" || hasLabel(library, "genericTarget_holder_idledeaths", p.deathID));
+}
+
 }  // namespace
 
 void MissionHolder::placeAllObjects() {
@@ -33,6 +46,11 @@ void MissionHolder::placeAllObjects() {
         if (const auto* placeRef = std::get_if<std::shared_ptr<shell::WantedPlacement>>(&entry)) {
             if (!*placeRef) continue;
             const shell::WantedPlacement& p = **placeRef;
+            if (!posesKnown(runtime.library(), p)) {
+                rt::DiagLog::write("placeAllObjects: no pose " + p.idleID + ", " + p.endMoveIdleID + " or " + p.deathID +
+                                   "; the person is skipped");
+                continue;
+            }
             r->log("PLACE A TARGET");
             ++targetNr;
             const std::string name = "T" + std::to_string(targetNr);

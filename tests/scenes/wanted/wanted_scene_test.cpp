@@ -134,3 +134,27 @@ TEST_F(WantedSceneTest, AFlightAfterAShotEscapes) {
 
 }  // namespace
 }  // namespace mission::testing
+
+namespace mission::testing {
+namespace {
+
+// A place or piece whose art is missing is left out and logged; the others stand.
+TEST_F(WantedSceneTest, APersonOrPieceWithoutItsArtIsSkipped) {
+    start();
+    root().wantedScenesArray = events::wanted::buildWantedScenes();
+    root().MNR = 2;
+    random().force(0);
+    events::wanted::setupWantedTargets(root(), random());
+    // The draw keeps the table's own records, so breaking one kept place breaks its person.
+    (*root().posArray)[1]->idleID = "noSuchIdle";
+    (*root().wantedScenesArray)[2]->objectArray[0]->objectID = "noSuchPiece";
+    enter(scenes::wanted::kLabel);
+    EXPECT_EQ(names().size(), root().posArray->size() - 1);
+    EXPECT_EQ(diag.countContaining("the person is skipped"), 1u);
+    EXPECT_FALSE(holder()->getChildByName("pondPark_front"));
+    EXPECT_EQ(diag.countContaining("no piece noSuchPiece"), 1u);
+    EXPECT_TRUE(holder()->getChildByName("pondPark_trees"));
+}
+
+}  // namespace
+}  // namespace mission::testing
