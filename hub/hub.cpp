@@ -70,7 +70,25 @@ void Hub::animateInfoBoard(GameRoot& root) { cityMap(root).board().animateInfoBo
 void Hub::closeInfoBoard_func(GameRoot& root) { cityMap(root).board().closeInfoBoard_func(root); }
 void Hub::startMission(GameRoot& root) { cityMap(root).board().startMission(root); }
 
-void Hub::goWantedMission(GameRoot&) { rt::DiagLog::write("goWantedMission: the wanted board is not built yet"); }
+void Hub::resetAllBtns(GameRoot& root) { MissionBoard::resetAllBtns(root); }
+
+void Hub::goWantedMission(GameRoot& root) {
+    if (!root.posArray || root.posArray->empty()) {
+        rt::DiagLog::write("goWantedMission: no wanted contract drawn; the board stays closed");
+        return;
+    }
+    MissionBoard& board = cityMap(root).board();
+    MissionBoard::resetAllBtns(root);
+    root.playSound("generalButtonTap");
+    root.events().setupWantedMissionData(root);
+    root.events().updateWantedMissionUI(root);
+    // The wanted page's start button is a new instance.
+    board.wire(root);
+    board.animateInfoBoard(root);
+    MissionBoard::calcAndShowWarnings(root);
+    if (rt::DisplayObject* o = root.getChildByName("wanted_btn"))
+        if (rt::Clip* button = o->asClip(); button && button->hasLabel("select")) button->gotoAndPlay("select");
+}
 
 void registerHubClasses() {
     rt::ClassRegistry::add<AntennaBlink>(AntennaBlink::kSymbol);

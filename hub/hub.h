@@ -38,6 +38,7 @@ public:
     void animateInfoBoard(shell::GameRoot& root) override;
     void closeInfoBoard_func(shell::GameRoot& root) override;
     void startMission(shell::GameRoot& root) override;
+    void resetAllBtns(shell::GameRoot& root) override;
 
     void previewWeapon(shell::GameRoot& root) override { rifleShop_.previewWeapon(root); }
     void equipItemExecute(shell::GameRoot& root) override { rifleShop_.equipItemExecute(root); }
@@ -54,7 +55,8 @@ public:
     // The shop's packages page after a grant.
     void viewiAPPackages(shell::GameRoot& root) override { shop_.viewiAPPackages(root); }
 
-    // The wanted button's board; the wanted issue builds it, until then it only logs.
+    // The wanted button: the drawn contract as the selected mission, on the board's wanted page.
+    // With no drawn place it opens nothing and logs.
     virtual void goWantedMission(shell::GameRoot& root);
 
     // The screens of this root: each root keeps its own (its owners end with it), so a hub shared

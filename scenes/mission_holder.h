@@ -5,6 +5,7 @@
 // leaves the stage.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "runtime/tween/tweens.h"
 #include "scenes/characters/character_host.h"
 #include "shell/sound/looks.h"
+#include "shell/root_state/forward.h"
 
 namespace shell {
 class GameRoot;
@@ -89,9 +91,24 @@ public:
     std::weak_ptr<rt::DisplayObject> targetMc;
     rt::TweenRef targetTween;
 
-    // Whether a completed move escapes a person placed with the escape flag. Dealer scenes keep it
-    // on; a scene whose people should escape only past the edge (the wanted scene) turns it off.
+    // Whether a completed walk escapes a person placed with the escape flag (a flight always does).
+    // Dealer scenes keep it on; the wanted scene, whose walkers escape only past the edge, turns it off.
     bool flagEscapesOnWalks = true;
+
+    // ---- The wanted scene's layout (wanted_layout.cpp)
+    // Every drawn piece and person of `allObjectsSceneArray` in list order, each in front of those
+    // before it: people "T1", "T2" ... with their walks (the always-walking ones, else an even
+    // chance for those whose walk goes elsewhere), pieces as frames of `generic_objects_holder`.
+    void placeAllObjects();
+    // The eight edge masks to the front, `fadeFG_left` front-most.
+    void setFGIndexTop();
+    std::shared_ptr<std::vector<shell::WantedSceneEntry>> allObjectsSceneArray;
+    double MNR = 0;
+    double randomTime = 0;
+    int32_t randomTimeSpan = 15000;
+    int32_t randomMoveChanceNr = 0;
+    int32_t targetNr = 0;
+    std::string targetID;
 
     // What the scene's row scheduled, in order: "myTimeout1 10 ms walk T2 (80, 150) idle1" (scene_table.h).
     std::vector<std::string> sceneTrace;

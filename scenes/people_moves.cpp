@@ -64,7 +64,7 @@ void moveTarget(MissionHolder& holder, const std::string& target_ID, double xEnd
     root->targetTween = std::make_shared<rt::TweenRef>(
         scope.track(tweens.to(self, d, {{"y", yEndPos}}, {.ease = rt::Ease::Linear})));
     root->targetTween = std::make_shared<rt::TweenRef>(scope.track(
-        tweens.to(self, d, {{"x", xEndPos}}, {.ease = rt::Ease::Linear, .onComplete = moveComplete(holder, *person, finishIdle)})));
+        tweens.to(self, d, {{"x", xEndPos}}, {.ease = rt::Ease::Linear, .onComplete = moveComplete(holder, *person, finishIdle, mode == "run")})));
 }
 
 std::function<void()> moveTarget_timeout(MissionHolder& holder, std::string target_ID, double xPos, double yPos,
@@ -76,8 +76,8 @@ std::function<void()> moveTarget_timeout(MissionHolder& holder, std::string targ
     };
 }
 
-std::function<void()> moveComplete(MissionHolder& holder, rt::Clip& target_mc, std::string finishIdle) {
-    return whileInScene(holder, target_mc, [finishIdle](MissionHolder& hold, rt::Clip& mc) {
+std::function<void()> moveComplete(MissionHolder& holder, rt::Clip& target_mc, std::string finishIdle, bool flight) {
+    return whileInScene(holder, target_mc, [finishIdle, flight](MissionHolder& hold, rt::Clip& mc) {
         auto* person = dynamic_cast<GenericTarget*>(&mc);
         shell::GameRoot* root = hold.root();
         if (!person || !root) return;
@@ -87,7 +87,7 @@ std::function<void()> moveComplete(MissionHolder& holder, rt::Clip& target_mc, s
         person->showPose(finishIdle);
         person->appearanceUpdate();
         const bool outside = person->x() >= kEscapeBound || person->x() <= -kEscapeBound;
-        const bool byFlag = person->escapeOnReactComplete && hold.flagEscapesOnWalks;
+        const bool byFlag = person->escapeOnReactComplete && (flight || hold.flagEscapesOnWalks);
         if (outside || byFlag)
             mission::editTarget(*root, person->name(), "moveComplete", [](mission::TargetRecord& r) { r.isEscaped = true; });
     });

@@ -24,8 +24,10 @@ void moveTarget(MissionHolder& holder, const std::string& target_ID, double xEnd
 // The same move as a function for a timer; it does nothing once the holder is gone.
 std::function<void()> moveTarget_timeout(MissionHolder& holder, std::string target_ID, double xPos, double yPos,
                                          std::string mode, std::string finishIdle);
-// The end step of a move: the idle pose, dressed, and the escape by the scene's rule.
-std::function<void()> moveComplete(MissionHolder& holder, rt::Clip& target_mc, std::string finishIdle);
+// The end step of a move: the idle pose, dressed, and the escape by the scene's rule. A flight
+// (a run) escapes a person with the escape flag in every scene; a walk only where the holder says.
+std::function<void()> moveComplete(MissionHolder& holder, rt::Clip& target_mc, std::string finishIdle,
+                                   bool flight = false);
 // Kills the person (its clip given, or found by name).
 void killTarget(MissionHolder& holder, const std::string& target_ID, rt::Clip* target_mc = nullptr);
 // 10 ms after a kill or a reaction in place: the person's tweens stop; a runner slides on.

@@ -9,6 +9,7 @@
 #include "mission/mission_setup.h"
 #include "mission/target_records.h"
 #include "scenes/mission_holder.h"
+#include "scenes/on_holder.h"
 #include "scenes/people_moves.h"
 #include "scenes/scene_steps.h"
 #include "shell/game_root.h"
@@ -182,16 +183,6 @@ void setTutorialFlag(shell::GameRoot& root, const std::string& flag) {
     SHELL_TUTORIAL_GUIDE_FLAGS(SCENES_SET_GUIDE_FLAG)
 #undef SCENES_SET_GUIDE_FLAG
     root.log("no tutorial flag " + flag);
-}
-
-// The holder, while it and its mission live.
-template <class Fn>
-std::function<void()> onHolder(MissionHolder& holder, Fn fn) {
-    std::weak_ptr<rt::DisplayObject> weak = holder.weak_from_this();
-    return [weak, fn] {
-        auto h = std::static_pointer_cast<MissionHolder>(weak.lock());
-        if (h && h->root() && h->scope()) fn(*h);
-    };
 }
 
 bool holds(const shell::GameRoot& root, const SceneFact& fact, const std::string& label) {

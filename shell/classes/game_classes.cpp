@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "events/events_services.h"
 #include "events/chests/chest_popup.h"
 #include "hub/hub.h"
 #include "mission/mission_services.h"
@@ -13,9 +14,11 @@
 #include "scenes/dealer0/dealer0_scenes.h"
 #include "scenes/dealer1/dealer1_scenes.h"
 #include "scenes/dealer2/dealer2_scenes.h"
+#include "scenes/hostage/hostage_scene_two.h"
 #include "scenes/scene_classes.h"
 #include "scenes/scene_steps.h"
 #include "scenes/scene_table.h"
+#include "scenes/wanted/wanted_scene.h"
 #include "shell/classes/register_classes.h"
 #include "story/story.h"
 
@@ -35,6 +38,8 @@ const std::vector<const std::vector<scenes::SceneRow>*>& dealerScenes() {
 void registerGameClasses() {
     scenes::registerSceneClasses();
     for (const auto* rows : dealerScenes()) scenes::registerSceneRows(*rows);
+    scenes::hostage::registerHostageSceneTwo();
+    scenes::wanted::registerWantedScene();
     mission::registerScopeClasses();
     mission::registerResultsClasses();
     hub::registerHubClasses();
@@ -43,6 +48,7 @@ void registerGameClasses() {
     neighbours.sniping = std::make_shared<mission::MissionServices>(scenes::sceneCatalogue());
     neighbours.hub = std::make_shared<hub::Hub>();
     neighbours.story = std::make_shared<story::Story>();
+    neighbours.events = std::make_shared<events::Events>();
     registerClasses(neighbours);
 }
 
@@ -54,6 +60,8 @@ void unregisterGameClasses() {
     for (const auto* rows : dealerScenes()) {
         for (const scenes::SceneRow& row : *rows) scenes::removeSceneStep(row.label);
     }
+    scenes::wanted::unregisterWantedScene();
+    scenes::hostage::unregisterHostageSceneTwo();
     scenes::unregisterSceneClasses();
 }
 

@@ -26,6 +26,8 @@ public:
     virtual void generateWantedDescription(GameRoot&) { notFilled("EventServices::generateWantedDescription"); }
     virtual void randomizeRewards(GameRoot&) { notFilled("EventServices::randomizeRewards"); }
     virtual void setupWantedMissionData(GameRoot&) { notFilled("EventServices::setupWantedMissionData"); }
+    // The board's wanted page from the selected wanted mission and its drawn target.
+    virtual void updateWantedMissionUI(GameRoot&) { notFilled("EventServices::updateWantedMissionUI"); }
     virtual void setupHostageMissionData(GameRoot&) { notFilled("EventServices::setupHostageMissionData"); }
     virtual void updateHostageUI(GameRoot&) { notFilled("EventServices::updateHostageUI"); }
     // The city map's hostage buttons and range button (clicks).

@@ -41,6 +41,8 @@ public:
     virtual void animateInfoBoard(GameRoot&) { notFilled("HubServices::animateInfoBoard"); }
     virtual void closeInfoBoard_func(GameRoot&) { notFilled("HubServices::closeInfoBoard_func"); }
     virtual void startMission(GameRoot&) { notFilled("HubServices::startMission"); }
+    // The city map's buttons back on their rest frame.
+    virtual void resetAllBtns(GameRoot&) { notFilled("HubServices::resetAllBtns"); }
 
     // The rifle shop.
     virtual void previewWeapon(GameRoot&) { notFilled("HubServices::previewWeapon"); }

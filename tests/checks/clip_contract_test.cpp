@@ -123,6 +123,7 @@ const std::map<std::string, std::vector<std::string>>& contract() {
         // The characters, their chains and the scenes' routines (on the fixture scenes until the
         // contract scenes land).
         {"T1", {"mission_holder"}},
+        {"bg0_holder", {"mission_holder"}},
         {"ballshooter", {"target_baseballguy_all"}},
         {"ballshooter_shine", {"target_ballshooter"}},
         {"golfBall_mc", {"mission_holder"}},

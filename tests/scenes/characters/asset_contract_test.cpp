@@ -236,7 +236,7 @@ TEST(CharacterAssets, TheCheckNamesFileSymbolAndFrameOfABrokenClip) {
     std::vector<rt::ClipSource> files;
     // The holder's contract frames place the dealers' art.
     for (const char* f : {"scenes.clips.json", "mission.clips.json", "dealer0.clips.json", "dealer1.clips.json",
-                          "dealer2.clips.json"}) {
+                          "dealer2.clips.json", "wanted.clips.json"}) {
         std::ifstream other(std::string(HALVANE_SOURCE_DIR "/assets/clips/") + f);
         std::stringstream t;
         t << other.rdbuf();

@@ -1,0 +1,62 @@
+// The board's wanted page is written after the page is shown, so its captions are in the language
+// of the moment; the description stays in the language it was drawn in.
+#include "events/wanted/wanted_board.h"
+
+#include <string>
+
+#include "events/wanted/wanted_mission_data.h"
+#include "mission/look_frames.h"
+#include "shell/game_root.h"
+#include "shell/root_state/wanted_records.h"
+#include "shell/ui/popup_widgets.h"
+
+namespace events::wanted {
+
+namespace {
+
+constexpr const char* kBoard = "missionInfo";
+
+std::string idText(const std::optional<int32_t>& id) { return id ? std::to_string(*id) : ""; }
+
+}  // namespace
+
+void updateWantedMissionUI(shell::GameRoot& root) {
+    root.setCrashTags("updateWantedMissionUI");
+    using shell::widgets::clipIn;
+    using shell::widgets::setKey;
+    using shell::widgets::setText;
+    rt::Clip* b = clipIn(&root, kBoard);
+    if (!b) return;
+    b->gotoAndStop("wanted_board");
+    setKey(root, b, "rewards_txt", "l163");  // REWARDS:
+    if (rt::Clip* start = clipIn(b, "startMission_btn")) setKey(root, start, "start_txt", "l162", true);
+    setKey(root, b, "ind1", "l169", true);
+    setKey(root, b, "ind2", "l168", true);
+    setKey(root, b, "ind3", "l390", true);
+    setText(root, b, "mNumber_txt", root.getString("l156") + " #" + std::to_string(wantedCount(root)));
+    if (root.posArray && !root.posArray->empty()) {
+        const shell::WantedPlacement& target = *root.posArray->front();
+        mission::dressPicture(clipIn(b, "hat"), idText(target.hatID), "hat");
+        mission::dressPicture(clipIn(b, "face"), idText(target.faceID), "face");
+    }
+    setText(root, b, "mshort_txt", root.missionTitle.value_or(""));
+    setText(root, b, "mdescription_txt", root.missionDescription.value_or(""));
+    setText(root, b, "xp_txt", std::to_string(root.XPReward) + " " + root.getString("l160"));
+    setText(root, b, "coins_txt", std::to_string(root.coinsReward));
+    setText(root, b, "mEnergyCost_txt", std::to_string(root.missionEnergy));
+    rt::DisplayObject* title = b->getChildByName("mshort_txt");
+    rt::DisplayObject* description = b->getChildByName("mdescription_txt");
+    if (title && description) description->setY(title->y() + title->height());
+}
+
+void goRange(shell::GameRoot& root) {
+    root.setCrashTags("goRange");
+    root.playSound("generalButtonTap");
+    root.hub().resetAllBtns(root);
+    if (rt::Clip* button = shell::widgets::clipIn(&root, "shootingRange_btn"); button && button->hasLabel("select"))
+        button->gotoAndPlay("select");
+    root.hub().animateInfoBoard(root);
+    if (rt::Clip* b = shell::widgets::clipIn(&root, kBoard); b && b->hasLabel("shootingRange")) b->gotoAndStop("shootingRange");
+}
+
+}  // namespace events::wanted
