@@ -28,9 +28,11 @@ public:
     void cleanUpCutscenes();
 
     bool playing() const { return playing_; }
+    // What ends with the showing: the skip button's click and the subtitle's pending end.
+    rt::Owner& owner() { return cutscene_; }
 
 private:
-    rt::Owner cutscene_;  // the skip button's click, the frame's own
+    rt::Owner cutscene_;
     bool playing_ = false;
 };
 

@@ -7,7 +7,10 @@
 #include "shell/game_root.h"
 #include "shell/ui/popup_widgets.h"
 #include "story/cutscene_player.h"
+#include "story/cutscene_props.h"
+#include "story/cutscenes.h"
 #include "story/mission_guide_stand_in.h"
+#include "story/subtitle_holder.h"
 
 namespace story {
 
@@ -28,7 +31,18 @@ void Story::initiateCutscene(shell::GameRoot& root) {
 
 void Story::skipCutscene(shell::GameRoot& root) { player(root).skipCutscene(root); }
 
-void registerStoryClasses() { registerMissionGuideStandIn(); }
-void unregisterStoryClasses() { unregisterMissionGuideStandIn(); }
+void registerStoryClasses() {
+    registerMissionGuideStandIn();
+    registerSubtitleHolder();
+    registerCutsceneFilms();
+    registerCutsceneProps();
+}
+
+void unregisterStoryClasses() {
+    unregisterMissionGuideStandIn();
+    unregisterSubtitleHolder();
+    unregisterCutsceneFilms();
+    unregisterCutsceneProps();
+}
 
 }  // namespace story

@@ -128,7 +128,7 @@ const std::map<std::string, std::vector<std::string>>& contract() {
         {"ballshooter_shine", {"target_ballshooter"}},
         {"golfBall_mc", {"mission_holder"}},
         {"head", {"target_jetpack_jetpackhit", "target_buildersaw_idle"}},
-        {"hat", {"ui_missionObjective"}},
+        {"hat", {"ui_missionObjective", "cutscene_kid"}},
         {"face", {"ui_missionObjective"}},
         {"preloader_bg_holder", {"holder_preloaderScreen"}},
         {"title_mc", {"holder_preloaderScreen"}},
@@ -163,6 +163,9 @@ const std::map<std::string, std::vector<std::string>>& contract() {
         {"ic_saved", {"iAP_btn"}},
         {"purchased_mc", {"iAP_btn_Packages"}},
         {"rifle", {"iAPPacakges_image_holder"}},
+        // The story films.
+        {"subtitle_holder", {"cutscene_intro_film", "cutscene_2_film", "cutscene_3_film"}},
+        {"sub_holder", {"subtitle_holder"}},
     };
     return table;
 }

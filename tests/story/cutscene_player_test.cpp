@@ -14,77 +14,12 @@
 #include "story/cutscene_player.h"
 #include "story/story.h"
 #include "tests/shell/game_root_fixture.h"
+#include "tests/story/cinema_fixture.h"
 
 namespace story::testing {
 namespace {
 
-using shell::GameRoot;
-using shell::testing::ProbeOptions;
-using shell::testing::Recorder;
-
-// The probe root with its analytics in the trace.
-class CinemaRoot : public shell::testing::ProbeRoot {
-public:
-    CinemaRoot(Recorder& rec, ProbeOptions options) : ProbeRoot(rec, options), rec_(rec) {}
-    void GATracking_event(std::string_view category, std::string_view action, std::string_view label, double) override {
-        rec_.add("event " + std::string(category) + " " + std::string(action) + " " + std::string(label));
-    }
-    void GATracking_screen(std::string_view screen) override { rec_.add("screen " + std::string(screen)); }
-
-private:
-    Recorder& rec_;
-};
-
-class CutscenePlayerTest : public ::testing::Test {
-protected:
-    CutscenePlayerTest() { shell::unregisterShellScreens(); }
-    ~CutscenePlayerTest() override {
-        host.reset();
-        rt::ClassRegistry::remove(GameRoot::kSymbol);
-    }
-
-    // A returning player who has seen every cutscene, at the safehouse; the trace starts here.
-    CinemaRoot& atSafehouse(bool tall = false) {
-        rt::ClassRegistry::add(GameRoot::kSymbol, [this, tall] {
-            auto root = std::make_shared<CinemaRoot>(rec, ProbeOptions{.tallScreen = tall});
-            root->setNeighbours({sniping, hub, nullptr, nullptr, story});
-            return root;
-        });
-        host.reset();  // one runtime at a time
-        host = std::make_unique<rt::HeadlessHost>(rt::HeadlessOptions{}, shell::testing::gameLibrary());
-        root_ = &dynamic_cast<CinemaRoot&>(host->start(GameRoot::kSymbol));
-        rec.frame = [r = root_] { return r->timelineFrame(); };
-        hub->onGameEntry = [](GameRoot& root) { root.play(); };
-        host->tick(66);  // the recording hub's entry shows no cutscene
-        EXPECT_EQ(root_->currentLabel(), "safehouse");
-        // "Cutscenes" frame 1, the way out of a skip, has no step of its own: mark it.
-        root_->setFrameScript(77, [this] { rec.add("Cutscenes 1"); });
-        rec.lines.clear();
-        return *root_;
-    }
-    // The cutscene frame as the trigger shows it.
-    void show(const std::string& label) { root_->gotoAndStop(label, "Cutscenes"); }
-    rt::Clip* film() { return dynamic_cast<rt::Clip*>(root_->getChildByName("cutscene")); }
-    rt::DisplayObject* skipButton() { return root_->getChildByName("btn_skip"); }
-    // A press and a release on the skip button, as the player's finger makes them.
-    void clickSkip() {
-        rt::DisplayObject* skip = skipButton();
-        ASSERT_NE(skip, nullptr);
-        rt::Rect r = skip->bounds();
-        for (auto kind : {rt::PointerInput::Kind::Press, rt::PointerInput::Kind::Release})
-            host->runtime().post({kind, r.x + r.width / 2, r.y + r.height / 2});
-        host->tick();
-    }
-    void watchToTheEnd() { host->tick(249); }  // the film starts on frame 1 and shows 250
-
-    shell::testing::DiagCapture diag;
-    Recorder rec;
-    std::shared_ptr<shell::testing::RecordingSniping> sniping = std::make_shared<shell::testing::RecordingSniping>(rec);
-    std::shared_ptr<shell::testing::RecordingHub> hub = std::make_shared<shell::testing::RecordingHub>(rec);
-    std::shared_ptr<Story> story = std::make_shared<Story>();
-    std::unique_ptr<rt::HeadlessHost> host;
-    CinemaRoot* root_ = nullptr;
-};
+using CutscenePlayerTest = CinemaTest;
 
 struct Case {
     const char* label;
@@ -111,7 +46,7 @@ TEST_F(CutscenePlayerTest, AFinishLeavesFromItsFrameAndASkipThroughTheEmptyFrame
         } else {
             watchToTheEnd();
             want.push_back("66:gameEntry");
-            EXPECT_EQ(kept->asClip()->currentFrame(), 250);
+            EXPECT_EQ(kept->asClip()->currentFrame(), kept->asClip()->totalFrames());
         }
         EXPECT_FALSE(kept->asClip()->isPlaying());
         EXPECT_EQ(kept->parent(), nullptr);  // off the stage with its frame
@@ -174,7 +109,7 @@ TEST_F(CutscenePlayerTest, TheFinishTakesThePlaceOfTheFilmsOwnLastFrameAction) {
     // The third film arrives with an action of its own on its last frame.
     root.setFrameScript(80, [this, &root] {
         root.stop();
-        film()->setFrameScript(250, [this] { rec.add("the film's own ending"); });
+        film()->setFrameScript(film()->totalFrames(), [this] { rec.add("the film's own ending"); });
         root.story().initiateCutscene(root);
     });
     show("cutscene_3");
