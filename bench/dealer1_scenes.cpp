@@ -8,6 +8,7 @@
 #include <string>
 
 #include "backends/headless/host/headless_host.h"
+#include "bench/started_game.h"
 #include "bench/bench_support.h"
 #include "mission/mission_services.h"
 #include "runtime/library/library.h"
@@ -28,11 +29,9 @@ void tickScene(benchmark::State& state, const std::string& label, int spanTicks)
     scenes::registerSceneRows(scenes::dealer1::dealer1Scenes());
     shell::Neighbours n;
     n.sniping = std::make_shared<mission::MissionServices>(scenes::sceneCatalogue());
-    shell::registerClasses(n);
-    auto loaded = rt::Library::loadDirectory(HALVANE_SOURCE_DIR "/assets/clips");
-    rt::HeadlessHost host(rt::HeadlessOptions{}, loaded.library);
-    auto& root = dynamic_cast<shell::GameRoot&>(host.start(shell::GameRoot::kSymbol));
-    host.tick(66);
+    halvane_bench::StartedGame game(n);
+    rt::HeadlessHost& host = game.host;
+    shell::GameRoot& root = game.root;
     auto enter = [&] {
         root.missionLabel = label;
         if (root.currentLabel() == "loadMission") root.gotoAndPlay(1, "Results");

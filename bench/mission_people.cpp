@@ -7,6 +7,7 @@
 #include <string>
 
 #include "backends/headless/host/headless_host.h"
+#include "bench/started_game.h"
 #include "mission/mission_services.h"
 #include "runtime/library/library.h"
 #include "runtime/stage/class_registry.h"
@@ -28,11 +29,9 @@ void BM_TickWithNineWalkers(benchmark::State& state) {
     scenes::addSceneStep(kStreetLabel, nineWalkers);
     shell::Neighbours n;
     n.sniping = std::make_shared<mission::MissionServices>(scenes::sceneCatalogue());
-    shell::registerClasses(n);
-    auto loaded = rt::Library::loadDirectory(HALVANE_SOURCE_DIR "/assets/clips");
-    rt::HeadlessHost host(rt::HeadlessOptions{}, loaded.library);
-    auto& root = dynamic_cast<shell::GameRoot&>(host.start(shell::GameRoot::kSymbol));
-    host.tick(66);
+    halvane_bench::StartedGame game(n);
+    rt::HeadlessHost& host = game.host;
+    shell::GameRoot& root = game.root;
     root.missionLabel = kStreetLabel;
     root.gotoAndPlay("loadMission", "Missions");
     auto* holder = dynamic_cast<scenes::MissionHolder*>(mission::findSceneSide(root));

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "backends/headless/host/headless_host.h"
+#include "bench/started_game.h"
 #include "bench/bench_support.h"
 #include "mission/mission_services.h"
 #include "mission/scope.h"
@@ -34,11 +35,9 @@ void BM_BusyScopeTick(benchmark::State& state) {
     shell::Neighbours n;
     auto services = std::make_shared<mission::MissionServices>(scenes::sceneCatalogue());
     n.sniping = services;
-    shell::registerClasses(n);
-    auto loaded = rt::Library::loadDirectory(HALVANE_SOURCE_DIR "/assets/clips");
-    rt::HeadlessHost host(rt::HeadlessOptions{}, loaded.library);
-    auto& root = dynamic_cast<shell::GameRoot&>(host.start(shell::GameRoot::kSymbol));
-    host.tick(66);
+    halvane_bench::StartedGame game(n);
+    rt::HeadlessHost& host = game.host;
+    shell::GameRoot& root = game.root;
     root.missionLabel = kStreetLabel;
     root.missionWind = 40;
     root.missionDistance = 500;
