@@ -118,6 +118,12 @@ TEST_F(WantedDrawTest, TheDescriptionNamesTwoCrimesAndAPlaceInTheLanguageOfTheDr
 
 // 60,000 seeded draws of each scene: the kept counts, the first place, the crimes, the randomizers.
 TEST_F(WantedDrawTest, ManyDrawsFollowTheirDistributions) {
+#if defined(__SANITIZE_ADDRESS__)
+    // 180,000 whole draws, each walking the look exclusions for every person drawn, take seconds in
+    // the player build and minutes under the sanitizers, which add nothing to counting shares: the
+    // forced-draw tests above run the same code there.
+    GTEST_SKIP() << "the distributions are counted in the player build";
+#endif
     startGame();
     constexpr size_t kDraws = 60000;
     const std::string l464 = root().getString("l464"), l465 = root().getString("l465");
