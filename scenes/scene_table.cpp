@@ -125,6 +125,10 @@ WinningTest successIfAny(std::vector<SceneFact> anyOf, SceneHook then) {
 WinningTest failIfAny(std::vector<SceneFact> anyOf, SceneHook then) {
     return test(WinningTest::Join::Any, std::move(anyOf), "fail", {}, std::move(then));
 }
+std::vector<WinningTest> killOrLose(const std::string& target, std::string flag) {
+    return {success({dead(target)}, std::move(flag)), failIfAny({escaped(target)})};
+}
+
 WinningTest failIfAll(std::vector<SceneFact> allOf, SceneHook then) {
     return test(WinningTest::Join::All, std::move(allOf), "fail", {}, std::move(then));
 }

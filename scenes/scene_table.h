@@ -92,6 +92,9 @@ WinningTest success(std::vector<SceneFact> allOf, std::string flag = {}, SceneHo
 WinningTest failIfAny(std::vector<SceneFact> anyOf, SceneHook then = {});
 WinningTest successIfAny(std::vector<SceneFact> anyOf, SceneHook then = {});
 WinningTest failIfAll(std::vector<SceneFact> allOf, SceneHook then = {});
+// The contract most scenes have: won when the target dies (setting the flag, if any), lost once he
+// counts as escaped.
+std::vector<WinningTest> killOrLose(const std::string& target, std::string flag = {});
 
 // One timed step of the sequence: a one-shot timer `ms` after ignition, its id kept in the root's
 // myTimeoutN. Steps take slots 1, 2, ... in table order unless a row gives one.

@@ -33,11 +33,6 @@ void boardShowsLooks(SceneRow& row, std::string hat, std::string face) {
     row.face = std::move(face);
 }
 
-// Won when the target dies; lost once he counts as escaped.
-std::vector<WinningTest> killOrLose(const std::string& target) {
-    return {success({dead(target)}), failIfAny({escaped(target)})};
-}
-
 // One person pacing between two points at one height: a walk at each of `times` (ms after the
 // ignition), to x1 first, then x2, x1 ...
 void walksBetween(SceneRow& row, const std::string& name, const std::vector<int>& times, double x1, double x2,

@@ -11,11 +11,6 @@ namespace scenes::dealer0 {
 
 namespace {
 
-// Won when the target dies, lost when he gets away first.
-std::vector<WinningTest> killOrLose(const std::string& target, std::string flag = {}) {
-    return {success({dead(target)}, std::move(flag)), failIfAny({escaped(target)})};
-}
-
 // Won only by an accident: a plain death loses as an escape does.
 std::vector<WinningTest> accidentOrLose(const std::string& target) {
     return {success({deadByAccident(target)}), failIfAny({dead(target)}), failIfAny({escaped(target)})};

@@ -15,11 +15,6 @@ namespace scenes::dealer1 {
 
 namespace {
 
-// The one winning condition of a scene with a single person to kill: dead wins, escaped loses.
-std::vector<WinningTest> killOrLose(const std::string& name) {
-    return {success({dead(name)}), failIfAny({escaped(name)})};
-}
-
 // ---- Hooks
 
 // The club's crowd dances on from its eighth frame, whatever the editor left it on.
