@@ -185,10 +185,10 @@ TEST_F(Routines, TheSilosT7Dies10SecondsAfterTheFirstPressAndLaterPressesAddNoth
     });
     auto* fire = root().getChildByName("fire_btn");
     ASSERT_TRUE(fire);
-    rt::Event click(rt::events::kClick);
+    rt::Event click{rt::events::kClick};
     fire->dispatchEvent(click);
     ms(5000);
-    rt::Event again(rt::events::kClick);
+    rt::Event again{rt::events::kClick};
     fire->dispatchEvent(again);
     ms(4980);
     EXPECT_FALSE(dead("T7"));
