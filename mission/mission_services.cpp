@@ -19,6 +19,7 @@ void MissionServices::powerup_spotterFunc(shell::GameRoot& root) { setup_->power
 void MissionServices::powerup_breathFunc(shell::GameRoot& root) { setup_->powerUps().powerup_breathFunc(root); }
 void MissionServices::powerup_powerFunc(shell::GameRoot& root) { setup_->powerUps().powerup_powerFunc(root); }
 void MissionServices::powerup_ui_update(shell::GameRoot& root) { setup_->powerUps().powerup_ui_update(root); }
+void MissionServices::setBullseyeAssist(shell::GameRoot& root) { setup_->setBullseyeAssist(root); }
 
 void MissionServices::cleanUpMission_total(shell::GameRoot& root) { setup_->end().cleanUpMission_total(root); }
 

@@ -25,6 +25,7 @@ public:
     void powerup_breathFunc(shell::GameRoot& root) override;
     void powerup_powerFunc(shell::GameRoot& root) override;
     void powerup_ui_update(shell::GameRoot& root) override;
+    void setBullseyeAssist(shell::GameRoot& root) override;
     void cleanUpMission_total(shell::GameRoot& root) override;
     bool hasMissionScene(shell::GameRoot& root, const std::string& label) override;
 

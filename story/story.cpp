@@ -9,7 +9,7 @@
 #include "story/cutscene_player.h"
 #include "story/cutscene_props.h"
 #include "story/cutscenes.h"
-#include "story/mission_guide_stand_in.h"
+#include "story/mission_guides.h"
 #include "story/subtitle_holder.h"
 
 namespace story {
@@ -32,14 +32,14 @@ void Story::initiateCutscene(shell::GameRoot& root) {
 void Story::skipCutscene(shell::GameRoot& root) { player(root).skipCutscene(root); }
 
 void registerStoryClasses() {
-    registerMissionGuideStandIn();
+    registerMissionGuides();
     registerSubtitleHolder();
     registerCutsceneFilms();
     registerCutsceneProps();
 }
 
 void unregisterStoryClasses() {
-    unregisterMissionGuideStandIn();
+    unregisterMissionGuides();
     unregisterSubtitleHolder();
     unregisterCutsceneFilms();
     unregisterCutsceneProps();

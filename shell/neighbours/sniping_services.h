@@ -30,6 +30,8 @@ public:
     virtual void powerup_breathFunc(GameRoot&) { notFilled("SnipingServices::powerup_breathFunc"); }
     virtual void powerup_powerFunc(GameRoot&) { notFilled("SnipingServices::powerup_powerFunc"); }
     virtual void powerup_ui_update(GameRoot&) { notFilled("SnipingServices::powerup_ui_update"); }
+    // The bullseye marker shown or hidden as aimBullseyeAssist says (the wind and distance guides).
+    virtual void setBullseyeAssist(GameRoot&) { notFilled("SnipingServices::setBullseyeAssist"); }
 
     // The results screen.
     virtual void giveWinnings(GameRoot&) { notFilled("SnipingServices::giveWinnings"); }

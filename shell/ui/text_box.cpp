@@ -29,6 +29,7 @@ void tutorialTextBox(GameRoot& root, const std::string& text, double endYPos, do
     // viewLengthSecond sets no time-out: the guide that showed the box removes it at its own moment.
     rt::Runtime& runtime = rt::Runtime::current();
     std::shared_ptr<rt::Clip> box = runtime.instantiate(textbox::kSymbol);
+    box->setName(textbox::kInstance);
     auto* txt = dynamic_cast<rt::TextField*>(box->getChildByName("txt"));
     rt::DisplayObject* bg = box->getChildByName("bg");
     if (!txt || !bg) throw rt::ScriptError(std::string(textbox::kSymbol) + " needs its txt and bg");

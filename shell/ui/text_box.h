@@ -24,6 +24,8 @@ void removeTextBoxes(GameRoot& root);
 namespace shell::textbox {
 
 inline constexpr const char* kSymbol = "TextBox_Holder";
+// The instance name of every box on the root, so a scenario can read the instruction shown.
+inline constexpr const char* kInstance = "tutorial_textBox";
 // The box is sized from the length of its text, not from the text's drawn width, so every language
 // gets the same box for the same number of characters.
 inline constexpr double kPixelsPerCharacter = 10;

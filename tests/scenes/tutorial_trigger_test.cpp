@@ -2,12 +2,10 @@
 // guide shown, and the set-up's one-shot that reaches them (or, with the mission gone, does not).
 #include <gtest/gtest.h>
 
-#include <array>
 #include <optional>
 #include <string>
 
 #include "scenes/tutorial_trigger.h"
-#include "shell/ui/popup_widgets.h"
 #include "story/story.h"
 #include "tests/mission/mission_fixture.h"
 
@@ -43,7 +41,7 @@ protected:
     // The real set-up, whose one-shot reaches the holder's triggers.
     TutorialTriggerTest() {
         services = std::make_shared<MissionServices>(scenes::sceneCatalogue());
-        story::registerStoryClasses();  // the guide holder's stand-in
+        story::registerStoryClasses();  // the guide holder and its guides
     }
     ~TutorialTriggerTest() override { story::unregisterStoryClasses(); }
 
@@ -81,33 +79,17 @@ TEST_F(TutorialTriggerTest, TheLastTriggerThatHoldsChoosesTheGuide) {
     }
 }
 
-TEST_F(TutorialTriggerTest, TheGuideShowsItsTextsInItsPanel) {
-    start();
-    enter("test_mission");
-    const std::pair<const char*, std::array<const char*, 3>> guides[] = {{"mission1", {"l178", "l179", "l180"}},
-                                                                         {"distance1", {"l184", "l185", "l186"}},
-                                                                         {"wind1", {"l181", "l182", "l183"}},
-                                                                         {"powerUps", {"l187", "l188", "l189"}}};
-    for (const auto& [label, keys] : guides) {
-        guide()->gotoAndStop(label);
-        auto* panel = dynamic_cast<rt::Container*>(guide()->getChildByName("t"));
-        ASSERT_NE(panel, nullptr) << label;
-        for (int n = 0; n < 3; ++n)
-            EXPECT_EQ(shell::widgets::textIn(panel, "txt" + std::to_string(n + 1))->text(), root().getString(keys[n])) << label;
-    }
-}
-
 TEST_F(TutorialTriggerTest, TheSetUpsOneShotShowsTheGuide2400MsAfterTheIgnition) {
     play("test_mission", 0, 0);
     ms(2380);
     EXPECT_EQ(shown(), "");
     ms(40);
     EXPECT_EQ(shown(), "mission1");
-    // Leaving the stage stops the panel's pointer.
-    auto panel = guide()->getChildByName("t")->shared_from_this();
-    ASSERT_TRUE(panel->asClip()->isPlaying());
+    // Leaving the stage stops the guide.
+    auto shownGuide = guide()->getChildByName("t")->shared_from_this();
+    ASSERT_TRUE(shownGuide->asClip()->isPlaying());
     root().gotoAndStop(1, "Cutscenes");
-    EXPECT_FALSE(panel->asClip()->isPlaying());
+    EXPECT_FALSE(shownGuide->asClip()->isPlaying());
 }
 
 TEST_F(TutorialTriggerTest, NoGuideWithoutTheHolderWithTheSwitchOrAfterTheMissionEnded) {
