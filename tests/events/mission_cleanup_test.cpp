@@ -87,20 +87,10 @@ protected:
     void shootHead(const std::string& name) {
         rt::DisplayObject* box = boxOf(name, "h");
         ASSERT_TRUE(box) << name;
-        const rt::Rect r = box->bounds();
-        auto b = rt::Runtime::current().instantiate("Bullet");
-        holder()->addChild(b);
-        const double scale = std::min(r.width, r.height) * 0.5 / b->bounds().width;
-        b->setScaleX(scale * b->scaleX());
-        b->setScaleY(scale * b->scaleY());
-        const rt::Rect now = b->bounds();
-        const rt::Point centre = holder()->globalToLocal({r.x + r.width / 2, r.y + r.height / 2});
-        const rt::Point at = holder()->globalToLocal({now.x + now.width / 2, now.y + now.height / 2});
-        b->setX(b->x() + centre.x - at.x);
-        b->setY(b->y() + centre.y - at.y);
-        plainSetup->hits().hitTestBullet(root(), *b);
+        rt::DisplayObject& bullet = bulletInside(box);
+        plainSetup->hits().hitTestBullet(root(), bullet);
         plainSetup->hits().reactionsOnShot(root());
-        holder()->removeChild(*b);
+        holder()->removeChild(bullet);
     }
     bool onResults() { return root().currentScene().name == "Results"; }
     bool listening(const rt::DisplayObject& o) {

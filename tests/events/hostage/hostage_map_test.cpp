@@ -105,6 +105,24 @@ TEST_F(HostageMapTest, TimeAwayThatLeavesExactlyNoSecondsKeepsTheEventOpenUntilT
     EXPECT_FALSE(r.hostageMissionActive);
 }
 
+TEST_F(HostageMapTest, APinTheMapDoesNotShowIsNeitherShownHiddenNorWritten) {
+    HubRoot& r = onMap(4);
+    rt::Clip& taken = pin(2);
+    const std::shared_ptr<rt::DisplayObject> keep = taken.shared_from_this();
+    r.removeChild(taken);
+    openEvent(2);
+    realEvents->updateHostageUI(r);
+    r.hub().map_ticker(r);
+    EXPECT_FALSE(taken.visible());
+    EXPECT_EQ(taken.currentFrame(), 1);
+    EXPECT_EQ(text(taken, "time_txt"), "");
+    r.clearHostage();
+    taken.setVisible(true);
+    realEvents->updateHostageUI(r);
+    EXPECT_TRUE(taken.visible());
+    EXPECT_FALSE(shows(1)) << "the pin still placed is hidden";
+}
+
 TEST_F(HostageMapTest, EitherPinSetsUpTheOpenEventsSceneOnTheUrgentPage) {
     for (int32_t tapped : {1, 2}) {
         SCOPED_TRACE(tapped);
