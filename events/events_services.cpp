@@ -1,6 +1,9 @@
 // Each entry hands the root's state and the runtime's random source to its events module.
 #include "events/events_services.h"
 
+#include "events/hostage/hostage_board.h"
+#include "events/hostage/hostage_mission_data.h"
+#include "events/hostage/hostage_pins.h"
 #include "events/wanted/wanted_board.h"
 #include "events/wanted/wanted_draw.h"
 #include "events/wanted/wanted_mission_data.h"
@@ -30,5 +33,9 @@ void Events::randomizeRewards(shell::GameRoot& root) { wanted::randomizeRewards(
 void Events::setupWantedMissionData(shell::GameRoot& root) { wanted::setupWantedMissionData(root, random()); }
 void Events::updateWantedMissionUI(shell::GameRoot& root) { wanted::updateWantedMissionUI(root); }
 void Events::goRange(shell::GameRoot& root) { wanted::goRange(root); }
+
+void Events::setupHostageMissionData(shell::GameRoot& root) { hostage::setupHostageMissionData(root); }
+void Events::updateHostageUI(shell::GameRoot& root) { hostage::updateHostageUI(root); }
+void Events::goHostageMission(shell::GameRoot& root) { hostage::goHostageMission(root); }
 
 }  // namespace events

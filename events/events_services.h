@@ -1,5 +1,5 @@
-// The events' side of the root: the wanted tables, draw and contract today; hostage events,
-// infiltration and chests add their entries here as they land.
+// The events' side of the root: the wanted tables, draw and contract, and the hostage events' pins
+// and contract; infiltration adds its entries here as it lands.
 #pragma once
 
 #include "shell/neighbours/event_services.h"
@@ -16,6 +16,9 @@ public:
     void setupWantedMissionData(shell::GameRoot& root) override;
     void updateWantedMissionUI(shell::GameRoot& root) override;
     void goRange(shell::GameRoot& root) override;
+    void setupHostageMissionData(shell::GameRoot& root) override;
+    void updateHostageUI(shell::GameRoot& root) override;
+    void goHostageMission(shell::GameRoot& root) override;
 };
 
 }  // namespace events

@@ -71,6 +71,7 @@ void Hub::closeInfoBoard_func(GameRoot& root) { cityMap(root).board().closeInfoB
 void Hub::startMission(GameRoot& root) { cityMap(root).board().startMission(root); }
 
 void Hub::resetAllBtns(GameRoot& root) { MissionBoard::resetAllBtns(root); }
+void Hub::calcAndShowWarnings(GameRoot& root) { MissionBoard::calcAndShowWarnings(root); }
 
 void Hub::goWantedMission(GameRoot& root) {
     if (!root.posArray || root.posArray->empty()) {

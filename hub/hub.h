@@ -39,6 +39,7 @@ public:
     void closeInfoBoard_func(shell::GameRoot& root) override;
     void startMission(shell::GameRoot& root) override;
     void resetAllBtns(shell::GameRoot& root) override;
+    void calcAndShowWarnings(shell::GameRoot& root) override;
 
     void previewWeapon(shell::GameRoot& root) override { rifleShop_.previewWeapon(root); }
     void equipItemExecute(shell::GameRoot& root) override { rifleShop_.equipItemExecute(root); }

@@ -8,6 +8,7 @@
 #include "mission/look_frames.h"
 #include "shell/game_root.h"
 #include "shell/root_state/wanted_records.h"
+#include "shell/ui/contract_page.h"
 #include "shell/ui/popup_widgets.h"
 
 namespace events::wanted {
@@ -23,30 +24,18 @@ std::string idText(const std::optional<int32_t>& id) { return id ? std::to_strin
 void updateWantedMissionUI(shell::GameRoot& root) {
     root.setCrashTags("updateWantedMissionUI");
     using shell::widgets::clipIn;
-    using shell::widgets::setKey;
     using shell::widgets::setText;
+    using shell::widgets::writeContractPage;
     rt::Clip* b = clipIn(&root, kBoard);
     if (!b) return;
     b->gotoAndStop("wanted_board");
-    setKey(root, b, "rewards_txt", "l163");  // REWARDS:
-    if (rt::Clip* start = clipIn(b, "startMission_btn")) setKey(root, start, "start_txt", "l162", true);
-    setKey(root, b, "ind1", "l169", true);
-    setKey(root, b, "ind2", "l168", true);
-    setKey(root, b, "ind3", "l390", true);
     setText(root, b, "mNumber_txt", root.getString("l156") + " #" + std::to_string(wantedCount(root)));
     if (root.posArray && !root.posArray->empty()) {
         const shell::WantedPlacement& target = *root.posArray->front();
         mission::dressPicture(clipIn(b, "hat"), idText(target.hatID), "hat");
         mission::dressPicture(clipIn(b, "face"), idText(target.faceID), "face");
     }
-    setText(root, b, "mshort_txt", root.missionTitle.value_or(""));
-    setText(root, b, "mdescription_txt", root.missionDescription.value_or(""));
-    setText(root, b, "xp_txt", std::to_string(root.XPReward) + " " + root.getString("l160"));
-    setText(root, b, "coins_txt", std::to_string(root.coinsReward));
-    setText(root, b, "mEnergyCost_txt", std::to_string(root.missionEnergy));
-    rt::DisplayObject* title = b->getChildByName("mshort_txt");
-    rt::DisplayObject* description = b->getChildByName("mdescription_txt");
-    if (title && description) description->setY(title->y() + title->height());
+    writeContractPage(root, *b, "rewards_txt");
 }
 
 void goRange(shell::GameRoot& root) {

@@ -43,6 +43,8 @@ public:
     virtual void startMission(GameRoot&) { notFilled("HubServices::startMission"); }
     // The city map's buttons back on their rest frame.
     virtual void resetAllBtns(GameRoot&) { notFilled("HubServices::resetAllBtns"); }
+    // The board's three difficulty warnings for the selected mission's distance.
+    virtual void calcAndShowWarnings(GameRoot&) { notFilled("HubServices::calcAndShowWarnings"); }
 
     // The rifle shop.
     virtual void previewWeapon(GameRoot&) { notFilled("HubServices::previewWeapon"); }

@@ -92,7 +92,7 @@ protected:
     HubRoot& startBeforeGame(ProbeOptions options = {}, rt::HeadlessOptions hostOptions = {}) {
         rt::ClassRegistry::add(GameRoot::kSymbol, [this, options] {
             auto root = std::make_shared<HubRoot>(rec, options);
-            root->setNeighbours({sniping, hub, store, events, story});
+            root->setNeighbours({sniping, hub, store, realEvents ? realEvents : std::shared_ptr<shell::EventServices>(events), story});
             return root;
         });
         host.reset();
@@ -168,6 +168,8 @@ protected:
     std::shared_ptr<Hub> hub = std::make_shared<Hub>();
     std::shared_ptr<shell::testing::RecordingStore> store = std::make_shared<shell::testing::RecordingStore>(rec);
     std::shared_ptr<EventsDouble> events = std::make_shared<EventsDouble>(rec);
+    // The real events in place of the double, for the events' own tests on the real map.
+    std::shared_ptr<shell::EventServices> realEvents;
     std::shared_ptr<StoryDouble> story = std::make_shared<StoryDouble>(rec);
     std::unique_ptr<rt::HeadlessHost> host;
 
