@@ -4,7 +4,6 @@
 
 #include "hub/game_entry.h"
 #include "hub/profile_screen.h"
-#include "hub/tutorial_stand_in.h"
 #include "runtime/core/errors.h"
 #include "runtime/stage/class_registry.h"
 #include "runtime/stage/event.h"
@@ -93,13 +92,11 @@ void Hub::goWantedMission(GameRoot& root) {
 
 void registerHubClasses() {
     rt::ClassRegistry::add<AntennaBlink>(AntennaBlink::kSymbol);
-    rt::ClassRegistry::add<TutorialStandIn>(TutorialStandIn::kSymbol);
     registerProfileClass();
 }
 
 void unregisterHubClasses() {
     rt::ClassRegistry::remove(AntennaBlink::kSymbol);
-    rt::ClassRegistry::remove(TutorialStandIn::kSymbol);
     unregisterProfileClass();
 }
 

@@ -9,6 +9,7 @@
 #include "story/cutscene_player.h"
 #include "story/cutscene_props.h"
 #include "story/cutscenes.h"
+#include "story/hub_guides.h"
 #include "story/mission_guides.h"
 #include "story/subtitle_holder.h"
 
@@ -36,6 +37,7 @@ void registerStoryClasses() {
     registerSubtitleHolder();
     registerCutsceneFilms();
     registerCutsceneProps();
+    registerHubGuides();
 }
 
 void unregisterStoryClasses() {
@@ -43,6 +45,7 @@ void unregisterStoryClasses() {
     unregisterSubtitleHolder();
     unregisterCutsceneFilms();
     unregisterCutsceneProps();
+    unregisterHubGuides();
 }
 
 }  // namespace story

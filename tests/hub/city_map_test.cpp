@@ -70,10 +70,6 @@ TEST_F(CityMapTest, TheSecondDealerIsPresentedOnItsFirstTapInTheVisitThatUnlocks
     tapOn(child("dealer2_btn"));
     EXPECT_EQ(clip(root(), "screen_tutorial").currentFrameLabel(), "dealer2Presentation");
     EXPECT_EQ(root().dealerID, 1);  // the press opened the board as well
-    rt::DisplayObject* close = clip(root(), "screen_tutorial").getChildByName("close_btn");
-    ASSERT_TRUE(close);
-    tapOn(*close);
-    EXPECT_EQ(clip(root(), "screen_tutorial").currentFrame(), 1) << "its panel's button puts it away";
 
     onMap(13);
     leaveAndComeBack();  // the unlocking visit left without a tap
