@@ -9,6 +9,7 @@
 #include "story/cutscene_player.h"
 #include "story/cutscene_props.h"
 #include "story/cutscenes.h"
+#include "story/hub_tutorials.h"
 #include "story/mission_guide_stand_in.h"
 #include "story/subtitle_holder.h"
 
@@ -30,6 +31,8 @@ void Story::initiateCutscene(shell::GameRoot& root) {
 }
 
 void Story::skipCutscene(shell::GameRoot& root) { player(root).skipCutscene(root); }
+
+void Story::checkTutorialGuides(shell::GameRoot& root) { story::checkTutorialGuides(root); }
 
 void registerStoryClasses() {
     registerMissionGuideStandIn();
