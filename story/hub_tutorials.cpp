@@ -8,6 +8,7 @@
 #include <string>
 
 #include "runtime/core/errors.h"
+#include "runtime/core/value.h"
 #include "runtime/stage/clip.h"
 #include "shell/game_root.h"
 #include "shell/records/dealer_handler.h"
@@ -42,11 +43,17 @@ void startFirstMission(shell::GameRoot& root) {
     }
     const shell::DealerHandler& dealers = *root.dealersObject;
     root.totalMissions = dealers.getTotalMissions(root.dealerID);
-    if (root.selectedProgress >= root.totalMissions) root.viewID = root.viewID - 1;
+    if (root.selectedProgress >= root.totalMissions) root.viewID = rt::toInt32(static_cast<double>(root.viewID) - 1);
     std::shared_ptr<shell::Mission> mission = dealers.getMission(root.dealerID, root.viewID);
     if (!mission) {
         log("dealer " + std::to_string(root.dealerID) + " has no contract " + std::to_string(root.viewID) +
             "; the first contract waits");
+        return;
+    }
+    // A contract with no scene would fail its set-up and come straight back into this entry, again
+    // and again, so it is not started, as the board starts none.
+    if (!root.sniping().hasMissionScene(root, mission->missionLabel)) {
+        log("no scene for the first contract \"" + mission->missionLabel + "\"; the player stays in the hub");
         return;
     }
     root.missionID = root.viewID;

@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "hub/hub.h"
+#include "mission/mission_services.h"
+#include "scenes/scene_steps.h"
+#include "shell/classes/game_classes.h"
 #include "runtime/stage/class_registry.h"
 #include "shell/classes/shell_screens.h"
 #include "shell/records/dealer_handler.h"
@@ -38,6 +41,7 @@ TutorialGuidesRecord done(std::initializer_list<Flag> flags) {
 // The mission flow as far as the dispatch reaches it: which contract's frame was entered.
 struct MissionDouble : shell::SnipingServices {
     void loadMission(GameRoot& root) override { started.push_back(root.missionLabel.value_or("")); }
+    bool hasMissionScene(GameRoot&, const std::string& label) override { return label != "no_scene_mission"; }
     std::vector<std::string> started;
 };
 
@@ -59,7 +63,7 @@ protected:
     GameRoot& newGame() {
         rt::ClassRegistry::add(GameRoot::kSymbol, [this] {
             auto root = std::make_shared<shell::testing::ProbeRoot>(rec, shell::testing::ProbeOptions{.returningPlayer = false});
-            root->setNeighbours({missions, std::make_shared<hub::Hub>(), nullptr, nullptr, std::make_shared<Story>()});
+            root->setNeighbours({sniping, std::make_shared<hub::Hub>(), nullptr, nullptr, std::make_shared<Story>()});
             return root;
         });
         host.reset();
@@ -93,6 +97,7 @@ protected:
     shell::testing::DiagCapture diag;
     shell::testing::Recorder rec;
     std::shared_ptr<MissionDouble> missions = std::make_shared<MissionDouble>();
+    std::shared_ptr<shell::SnipingServices> sniping = missions;  // the mission flow the root is given
     std::unique_ptr<rt::HeadlessHost> host;
     GameRoot* root_ = nullptr;
 };
@@ -218,6 +223,21 @@ TEST_F(HubTutorialsTest, TheFirstContractIsTheSelectedDealersAtTheBoardsPlace) {
     EXPECT_EQ(other.currentLabel(), "safehouse");
     EXPECT_TRUE(missions->started.empty());
     EXPECT_EQ(diag.countContaining("tutorial dispatch: dealer 3 has no contract -1"), 1u);
+}
+
+TEST_F(HubTutorialsTest, AFirstContractWithNoSceneLeavesThePlayerInTheHub) {
+    // The real mission flow: a contract whose set-up failed would come back into this entry at once.
+    shell::registerGameClasses();
+    sniping = std::make_shared<mission::MissionServices>(scenes::sceneCatalogue());
+    GameRoot& root = newGame();
+    (*root.cutscenes_mainStory)[0].asRecord()["alreadyPlayed"] = true;
+    root.dealersObject->getMission(0, 0)->missionLabel = "no_scene_mission";
+    host->tick(3);
+    EXPECT_EQ(root.currentLabel(), "safehouse");
+    EXPECT_EQ(root.energy, 10);
+    EXPECT_EQ(diag.countContaining("tutorial dispatch: no scene for the first contract \"no_scene_mission\""), 1u);
+    host.reset();
+    shell::unregisterGameClasses();
 }
 
 }  // namespace
