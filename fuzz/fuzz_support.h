@@ -47,7 +47,8 @@ inline std::vector<std::string> parts(std::string_view in) {
 std::shared_ptr<const rt::Library> gameLibrary();
 
 // The game as a returning player launches it: the first run chose a language, accepted the terms
-// and went to the background (which saved). Each session starts from a copy of that disk, so no
+// and went to the background (which saved), and the save holds the intro and every tutorial guide
+// as done, so a launch stops at the safehouse. Each session starts from a copy of that disk, so no
 // input sees what another left.
 class GameSession {
 public:

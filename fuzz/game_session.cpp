@@ -50,8 +50,14 @@ const rt::FakeFileSystem& returningPlayerDisk() {
         auto files = std::make_shared<rt::FakeFileSystem>();
         std::ostringstream out;
         auto script = launch(files, out);
-        for (const char* line : {"frames 60", "click root.genericPopup1.genericPopupContent.done_btn", "frames 20",
-                                 "click root.genericPopup1.genericPopupContent.confirm_btn", "frames 10", "deactivate"})
+        // Past the intro and every tutorial guide too, so the next launch stops at the safehouse
+        // rather than going into the first contract.
+        for (const char* line :
+             {"frames 60", "click root.genericPopup1.genericPopupContent.done_btn", "frames 20",
+              "click root.genericPopup1.genericPopupContent.confirm_btn", "frames 10", "deactivate",
+              R"(stored set cutscenes_mainStory [{"CutsceneID": "cutscene_intro", "triggerNr": 0, "alreadyPlayed": true}])",
+              R"(stored set tutorialGuides {"firstCityMapVisit": true, "firstDistance": true, "firstMission": true, )"
+              R"("firstWind": true, "powerUps": true, "secondCityMapVisit": true, "secondMissionCompleted": true})"})
             script->runner().runLine(line);
         script.reset();
         files->restart();

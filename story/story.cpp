@@ -10,6 +10,7 @@
 #include "story/cutscene_props.h"
 #include "story/cutscenes.h"
 #include "story/hub_guides.h"
+#include "story/hub_tutorials.h"
 #include "story/mission_guides.h"
 #include "story/subtitle_holder.h"
 
@@ -31,6 +32,8 @@ void Story::initiateCutscene(shell::GameRoot& root) {
 }
 
 void Story::skipCutscene(shell::GameRoot& root) { player(root).skipCutscene(root); }
+
+void Story::checkTutorialGuides(shell::GameRoot& root) { story::checkTutorialGuides(root); }
 
 void registerStoryClasses() {
     registerMissionGuides();

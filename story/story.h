@@ -1,5 +1,6 @@
-// The story neighbour: the cutscene frames' entry, played by each root's own cutscene player, so a
-// story shared by the runs of a restart never reaches another run's buttons.
+// The story neighbour: the cutscene frames' entry, played by each root's own cutscene player (so a
+// story shared by the runs of a restart never reaches another run's buttons), and the hub's
+// tutorial dispatch.
 #pragma once
 
 #include "shell/neighbours/story_services.h"
@@ -14,6 +15,8 @@ public:
     // first two the tall layout (no letterbox, the skip button at the right edge).
     void initiateCutscene(shell::GameRoot& root) override;
     void skipCutscene(shell::GameRoot& root) override;
+    // The hub's tutorial dispatch (hub_tutorials.h).
+    void checkTutorialGuides(shell::GameRoot& root) override;
 
     // The root's own player.
     static CutscenePlayer& player(shell::GameRoot& root);

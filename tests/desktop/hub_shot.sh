@@ -15,6 +15,7 @@ intro="$work/intro.bmp"
 profile="$work/profile.bmp"
 cat >"$work/hub.script" <<SCRIPT
 $(first_start)
+$(tutorials_done)
 frames 6
 screenshot $intro
 click root.btn_skip

@@ -10,6 +10,7 @@ source "$(dirname "$0")/window_run.sh"
 window_begin rifle_shop_shot "$1" "$2"
 cat >"$work/shop.script" <<SCRIPT
 $(first_start)
+$(tutorials_done)
 frames 6
 click root.btn_skip
 frames 60

@@ -11,6 +11,7 @@ window_begin safehouse_shot "$1" "$2"
 shot="$work/safehouse.bmp"
 cat >"$work/safehouse.script" <<SCRIPT
 $(first_start)
+$(tutorials_done)
 frames 6
 click root.btn_skip
 frames 60

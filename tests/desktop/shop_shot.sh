@@ -11,6 +11,7 @@ source "$(dirname "$0")/window_run.sh"
 window_begin shop_shot "$1" "$2"
 cat >"$work/shop.script" <<SCRIPT
 $(first_start)
+$(tutorials_done)
 frames 6
 click root.btn_skip
 frames 60
@@ -33,6 +34,7 @@ grep -q '"label":"safehouse"' "$work/out.txt" || { echo "shop_shot: the run did 
 
 cat >"$work/holiday.script" <<SCRIPT
 $(first_start)
+$(tutorials_done)
 frames 6
 click root.btn_skip
 frames 60

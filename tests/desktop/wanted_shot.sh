@@ -12,6 +12,7 @@ board="$work/board.bmp"
 scene="$work/scene.bmp"
 cat >"$work/wanted.script" <<SCRIPT
 $(first_start)
+$(tutorials_done)
 frames 6
 click root.btn_skip
 frames 60

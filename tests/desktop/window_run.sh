@@ -3,6 +3,9 @@
 #                                   there is no xvfb-run, finds python and lays a fresh WORKDIR;
 #   first_start                     prints the script lines that take a fresh game past the language
 #                                   chooser and the terms (the intro's card is the next thing shown);
+#   tutorials_done                  prints the line that marks every tutorial guide done, so after
+#                                   first_start the intro's skip goes on to the safehouse, not into the
+#                                   first contract;
 #   window_play SCRIPT OUT [ARG...] plays SCRIPT in the real window on the software renderer under a
 #                                   virtual X server, in English, its output in OUT; a run that does
 #                                   not exit 0 prints OUT and fails the check.
@@ -23,6 +26,10 @@ window_begin() {
 first_start() {
   printf '%s\n' "frames 60" "click root.genericPopup1.genericPopupContent.done_btn" "frames 20" \
     "click root.genericPopup1.genericPopupContent.confirm_btn"
+}
+
+tutorials_done() {
+  printf '%s\n' 'set tutorialGuides {"firstCityMapVisit": true, "firstDistance": true, "firstMission": true, "firstWind": true, "powerUps": true, "secondCityMapVisit": true, "secondMissionCompleted": true}'
 }
 
 window_play() {

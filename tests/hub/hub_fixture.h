@@ -103,7 +103,7 @@ protected:
         EXPECT_EQ(root_->timelineFrame(), 65);
         return *root_;
     }
-    // A returning player who has seen the intro, at the safehouse.
+    // A returning player past the intro and the tutorial guides, at the safehouse.
     HubRoot& atSafehouse(ProbeOptions options = {}, rt::HeadlessOptions hostOptions = {}) {
         HubRoot& root = startBeforeGame(options, hostOptions);
         introSeen(root);
@@ -119,9 +119,11 @@ protected:
         EXPECT_EQ(root.currentLabel(), "worldMap");
         return root;
     }
+    // The intro played and every tutorial guide done, as a returning player past the story's opening.
     static void introSeen(GameRoot& root) {
         if (root.cutscenes_mainStory && !root.cutscenes_mainStory->empty())
             (*root.cutscenes_mainStory)[0].asRecord()["alreadyPlayed"] = true;
+        root.setTutorialGuidesPlayed(true);
     }
 
     HubRoot& root() { return *root_; }

@@ -29,11 +29,13 @@ protected:
     BarTest() { registerShellScreens(); }
     ~BarTest() override { unregisterShellScreens(); }
 
-    // A returning player has seen the intro, so the stand-in's entry step goes on to the safehouse.
+    // A returning player has seen the intro and every tutorial guide, so the stand-in's entry step
+    // goes on to the safehouse.
     PopupRoot& startBarRoot(PopupRootOptions options = {}, rt::HeadlessOptions hostOptions = {}) {
         options.onLoad = [load = std::move(options.onLoad)](GameRoot& r) {
             if (r.cutscenes_mainStory && !r.cutscenes_mainStory->empty())
                 (*r.cutscenes_mainStory)[0].asRecord()["alreadyPlayed"] = true;
+            r.setTutorialGuidesPlayed(true);
             if (load) load(r);
         };
         return startPopupRoot(options, std::move(hostOptions), testHub);
