@@ -13,6 +13,7 @@ blue="$work/blue.bmp"
 board="$work/board.bmp"
 cat >"$work/hostage.script" <<SCRIPT
 $(first_start)
+$(tutorials_done)
 frames 6
 click root.btn_skip
 frames 60
