@@ -69,12 +69,19 @@ TEST(ScriptRunner, TheSameScriptPrintsTheSame) {
     EXPECT_EQ(runScript(script).out, runScript(script).out);
 }
 
-TEST(ScriptRunner, WebLinesScriptTheFakeServiceAndPrintItsRequests) {
-    auto lib = Library::loadText(kLibrary, "test.clips.json");
-    HeadlessHost host({}, lib.library);
-    host.start("Root");
+// A runner on a started headless game, for the lines that script its fakes.
+struct LinesOnTheFakes {
+    LinesOnTheFakes() { host.start("Root"); }
+    HeadlessHost host{HeadlessOptions{}, Library::loadText(kLibrary, "test.clips.json").library};
     std::ostringstream out;
-    ScriptRunner runner(host, out);
+    ScriptRunner runner{host, out};
+};
+
+TEST(ScriptRunner, WebLinesScriptTheFakeServiceAndPrintItsRequests) {
+    LinesOnTheFakes game;
+    HeadlessHost& host = game.host;
+    ScriptRunner& runner = game.runner;
+    std::ostringstream& out = game.out;
     runner.runLine(R"(web reply https://t.test/time 200 40 "1700000000\n")");
     runner.runLine("web silent https://t.test/weekDay");
     std::vector<WebResult> heard;
@@ -96,11 +103,9 @@ TEST(ScriptRunner, WebLinesScriptTheFakeServiceAndPrintItsRequests) {
 
 // The lines stand for the loads asked after them: late, failing, then plain again.
 TEST(ScriptRunner, AnimationLinesScriptTheFakeLoader) {
-    auto lib = Library::loadText(kLibrary, "test.clips.json");
-    HeadlessHost host({}, lib.library);
-    host.start("Root");
-    std::ostringstream out;
-    ScriptRunner runner(host, out);
+    LinesOnTheFakes game;
+    HeadlessHost& host = game.host;
+    ScriptRunner& runner = game.runner;
     std::vector<std::pair<double, std::string>> heard;  // when, and the failure
     auto load = [&] {
         host.animations().load("tests/scenarios/missing.clips.json", [&](const AnimationLoad& r) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "runtime/stage/owner.h"
 #include "stage_fixture.h"
@@ -193,6 +194,20 @@ TEST_F(AnimationsTest, AfterTheRuntimeGoesAPendingLoadIsNeverHeard) {
     EXPECT_EQ(loader().pending(), 1u);
     host_.reset();  // the host detaches its loader as the runtime goes
     EXPECT_TRUE(heard.empty());
+}
+
+// The film the infiltration mission loads, as the headless game finds it in the source tree.
+TEST(ShippedFilm, LoadsThroughTheHeadlessLoaderWithItsBranchLabels) {
+    HeadlessHost host({}, libraryOf(kGame));
+    std::optional<AnimationLoad> heard;
+    host.animations().load("assets/HLX_Infiltration_mission_onlyAnim.clips.json", [&](const AnimationLoad& r) { heard = r; });
+    host.tick();
+    ASSERT_TRUE(heard && heard->ok()) << (heard ? heard->failure : "not answered");
+    const SymbolDef* film = heard->library->find("HLX_Infiltration_mission_onlyAnim");
+    ASSERT_NE(film, nullptr);
+    EXPECT_EQ(film->frames, 9742);
+    EXPECT_EQ(film->labels.size(), 27u);
+    EXPECT_TRUE(film->sounds.empty());
 }
 
 // A back end that gives no loader: every load fails, still in a later tick.
