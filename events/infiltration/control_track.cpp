@@ -2,7 +2,7 @@
 // in the data fails the load instead of skipping a step), and running a list of steps.
 #include "events/infiltration/control_track.h"
 
-#include <nlohmann/json.hpp>
+#include "events/infiltration/data_file.h"
 
 #include <set>
 #include <stdexcept>
@@ -168,13 +168,10 @@ TrackLoad parseControlTrack(std::string_view text, std::string_view fileName) {
         out.track = {};
         return out;
     };
-    const json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return fault("not a JSON object");
-    for (const auto& [key, value] : doc.items()) {
-        (void)value;
-        if (key != "about" && key != "frames" && key != "labels" && key != "track")
-            return fault("unknown key \"" + key + "\"");
-    }
+    std::string bad;
+    const std::optional<json> opened = openDataFile(text, {"frames", "labels", "track"}, bad);
+    if (!opened) return fault(bad);
+    const json& doc = *opened;
     if (!doc.contains("frames") || !doc["frames"].is_number_integer() || doc["frames"].get<int64_t>() < 1 ||
         doc["frames"].get<int64_t>() > 100000)
         return fault("\"frames\" is not a frame count");

@@ -1,7 +1,7 @@
 // The mission's sound rows and the reading of the cue file (every fault names file and frame).
 #include "events/infiltration/sound_cues.h"
 
-#include <nlohmann/json.hpp>
+#include "events/infiltration/data_file.h"
 
 #include "shell/sound/sound_record.h"
 
@@ -51,12 +51,10 @@ CuesLoad parseSoundCues(std::string_view text, std::string_view fileName) {
         out.cues = {};
         return out;
     };
-    const json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return fault("not a JSON object");
-    for (const auto& [key, value] : doc.items()) {
-        (void)value;
-        if (key != "about" && key != "cues") return fault("unknown key \"" + key + "\"");
-    }
+    std::string bad;
+    const std::optional<json> opened = openDataFile(text, {"cues"}, bad);
+    if (!opened) return fault(bad);
+    const json& doc = *opened;
     if (!doc.contains("cues") || !doc["cues"].is_array()) return fault("\"cues\" is not a list");
     for (const json& entry : doc["cues"]) {
         if (!entry.is_object() || !entry.contains("frame") || !entry["frame"].is_number_integer() ||
