@@ -112,7 +112,7 @@ void ScriptRunner::addCommands() {
     auto refused = [](const char* host) {
         return [host](ScriptRunner&, auto&, auto&) { throw NeedsHost(host); };
     };
-    for (const char* name : {"suspend", "web", "links", "restart"}) addCommand(name, refused("the headless host"));
+    for (const char* name : {"suspend", "web", "animation", "links", "restart"}) addCommand(name, refused("the headless host"));
     addCommand("screenshot", refused("the window"));
     addCommand("frames", [](ScriptRunner& r, auto& w, auto&) {
         arity(w, 2);

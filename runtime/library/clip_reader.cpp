@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "runtime/core/value.h"
+#include "runtime/services/game_path.h"
 #include "runtime/tween/ease.h"
 
 namespace rt {
@@ -747,15 +748,9 @@ void SymbolReader::readTextField(const Json& o, const std::string& path, TextDef
 
 // Sound paths are opened relative to the game's folder on every platform, and must stay inside it.
 std::optional<std::string> soundPathFault(std::string_view path) {
-    if (path.front() == '/') return "must be relative to the game folder";
-    if (path.find('\\') != std::string_view::npos) return "must use / between folders";
-    size_t start = 0;
-    while (start <= path.size()) {
-        size_t end = std::min(path.find('/', start), path.size());
-        if (path.substr(start, end - start) == "..") return "must not step out of the game folder with ..";
-        start = end + 1;
-    }
-    return std::nullopt;
+    std::string fault = gamePathFault(path);
+    if (fault.empty()) return std::nullopt;
+    return fault;
 }
 
 TimelineSound SymbolReader::readSound(const Json& o, const std::string& path) {

@@ -64,6 +64,23 @@ void Owner::listenApp(AppEvents::Kind kind, std::string_view key, AppEvents::Han
     appListeners_.emplace_back(kind, k);
 }
 
+Animations::Token Owner::loadAnimations(const std::string& path, Animations::Callback fn) {
+    Animations& loader = *Runtime::current().services().animations;
+    // The token is known only once load() returns, and the answer never comes inside it.
+    auto token = std::make_shared<Animations::Token>(0);
+    *token = loader.load(path, [this, token, fn = std::move(fn)](const AnimationLoad& result) {
+        std::erase(loads_, *token);
+        fn(result);
+    });
+    loads_.push_back(*token);
+    return *token;
+}
+
+void Owner::cancelAnimations(Animations::Token token) {
+    if (Runtime::exists()) Runtime::current().services().animations->cancel(token);
+    std::erase(loads_, token);
+}
+
 TweenRef Owner::track(TweenRef t) {
     std::erase_if(tweens_, [](const TweenRef& x) { return !x.active(); });
     tweens_.push_back(t);
@@ -93,6 +110,8 @@ void Owner::clear() {
     auto tweens = std::move(tweens_);
     auto timelines = std::move(timelines_);
     auto props = std::move(propertyTweens_);
+    auto loads = std::move(loads_);
+    loads_.clear();
     timers_.clear();
     handles_.clear();
     listeners_.clear();
@@ -104,6 +123,8 @@ void Owner::clear() {
     if (rt)
         for (int32_t id : timers) Runtime::current().scheduler().clear(id);
     for (auto& h : handles) h.cancel();
+    if (rt)
+        for (Animations::Token t : loads) Runtime::current().services().animations->cancel(t);
     for (auto& l : listeners)
         if (auto t = l.target.lock()) t->removeEventListener(l.type, l.key);
     if (rt)
@@ -116,7 +137,7 @@ void Owner::clear() {
 
 size_t Owner::ownedCount() const {
     return timers_.size() + handles_.size() + listeners_.size() + appListeners_.size() + tweens_.size() +
-           timelines_.size() + propertyTweens_.size();
+           timelines_.size() + propertyTweens_.size() + loads_.size();
 }
 
 }  // namespace rt

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/services/animations.h"
 #include "runtime/services/app_events.h"
 #include "runtime/stage/event_dispatcher.h"
 #include "runtime/time/scheduler.h"
@@ -39,6 +40,11 @@ public:
     void unlisten(DisplayObject& target, std::string_view type, std::string_view key);
     void listenApp(AppEvents::Kind kind, std::string_view key, AppEvents::Handler fn);
 
+    // A clip file of the game folder loaded through the runtime's animation loader; the callback
+    // hears the library or a failure once, in a later tick, unless the load is cancelled first.
+    Animations::Token loadAnimations(const std::string& path, Animations::Callback fn);
+    void cancelAnimations(Animations::Token token);
+
     TweenRef track(TweenRef t);
     TimelineRef track(TimelineRef t);
     std::shared_ptr<PropertyTween> track(std::shared_ptr<PropertyTween> t);
@@ -59,6 +65,7 @@ private:
     std::vector<Scheduler::Handle> handles_;
     std::vector<Listener> listeners_;
     std::vector<std::pair<AppEvents::Kind, std::string>> appListeners_;
+    std::vector<Animations::Token> loads_;
     std::vector<TweenRef> tweens_;
     std::vector<TimelineRef> timelines_;
     std::vector<std::shared_ptr<PropertyTween>> propertyTweens_;

@@ -18,6 +18,16 @@ Runtime::Runtime(Services services, std::shared_ptr<const Library> library)
     gCurrent = this;
     stage_ = std::make_shared<Stage>(kStageWidth, kStageHeight);
     appEvents_.installAsUncaughtHandler();
+    if (!services_.animations) {
+        noAnimations_ = std::make_unique<PostedAnimations>();
+        noAnimations_->attach(loop());
+        services_.animations = noAnimations_.get();
+    }
+}
+
+AnimationLoop Runtime::loop() {
+    return {[this] { return nowMs(); }, [this] { return tickCount(); },
+            [this](std::function<void()> task) { postTask(std::move(task)); }};
 }
 
 Runtime::~Runtime() {

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "runtime/library/library.h"
+#include "runtime/services/animations.h"
 #include "runtime/services/app_events.h"
 #include "runtime/services/audio.h"
 #include "runtime/services/device.h"
@@ -37,6 +38,8 @@ struct Services {
     const TextMetrics* textMetrics = nullptr;
     Random* random = nullptr;
     Web* web = nullptr;  // small texts from the game's servers; none: every request fails
+    // Clip files read while the game runs (a mission's film); none: every load fails.
+    Animations* animations = nullptr;
     class Billing* billing = nullptr;  // the phone store; none: in-app billing is not supported
     // Where the saved game lives: the file calls and the folder of the save files. No file system
     // (no folder to be had) means the game runs without keeping its progress.
@@ -90,6 +93,8 @@ public:
     void tick();
     uint64_t tickCount() const { return ticks_; }
     double nowMs() const { return scheduler_.now(); }
+    // The clock, tick count and host-event queue, as an animation loader is attached to them.
+    AnimationLoop loop();
 
     // What the stage shows now, bottom first.
     void draw(DrawList& out) const;
@@ -104,6 +109,8 @@ private:
     std::shared_ptr<Stage> stage_;
     std::deque<std::function<void()>> hostEvents_;
     uint64_t ticks_ = 0;
+    // Stands in for a back end that gives no animation loader: its loads fail in a later tick.
+    std::unique_ptr<PostedAnimations> noAnimations_;
 };
 
 }  // namespace rt

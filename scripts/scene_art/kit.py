@@ -145,3 +145,13 @@ def lamp(x, ground, lit=False):
 def backdrop(name, placements):
     """A backdrop symbol: the scene's art drawn behind everyone, placed at child index 0."""
     return {"name": name, "placements": placements}
+
+
+def clips_text(symbols):
+    """A clip file's text, one symbol a line, as the art scripts commit them."""
+    import json
+    lines = ['{"symbols": [']
+    for n, s in enumerate(symbols):
+        lines.append("  " + json.dumps(s, separators=(", ", ": ")) + ("," if n + 1 < len(symbols) else ""))
+    lines.append("]}")
+    return "\n".join(lines) + "\n"

@@ -7,6 +7,7 @@
 
 #include "events/events_services.h"
 #include "events/chests/chest_popup.h"
+#include "events/infiltration/infiltration_holder.h"
 #include "hub/hub.h"
 #include "mission/mission_services.h"
 #include "mission/results_clips.h"
@@ -44,6 +45,7 @@ void registerGameClasses() {
     mission::registerResultsClasses();
     hub::registerHubClasses();
     events::registerChestPopups();
+    events::infiltration::registerInfiltrationHolder();
     Neighbours neighbours;
     neighbours.sniping = std::make_shared<mission::MissionServices>(scenes::sceneCatalogue());
     neighbours.hub = std::make_shared<hub::Hub>();
@@ -53,6 +55,7 @@ void registerGameClasses() {
 }
 
 void unregisterGameClasses() {
+    events::infiltration::unregisterInfiltrationHolder();
     events::unregisterChestPopups();
     hub::unregisterHubClasses();
     mission::unregisterResultsClasses();

@@ -1,6 +1,7 @@
 // What the shell and the hub ask of the special missions and events: the wanted scene tables of the
-// defaults step, the wanted draw, the wanted and hostage set-ups, the hostage and range buttons, the
-// infiltration retry. The chests are no entry here: their popup buys, draws and grants by itself.
+// defaults step, the wanted draw, the wanted and hostage set-ups, the hostage and range buttons.
+// The infiltration mission's retry is its holder's own, and the chests' popup buys, draws and
+// grants by itself, so neither is an entry here.
 // Every operation does nothing here (a developer build logs it once); the events fill them in
 // their own class.
 #pragma once
@@ -33,7 +34,6 @@ public:
     // The city map's hostage buttons and range button (clicks).
     virtual void goHostageMission(GameRoot&) { notFilled("EventServices::goHostageMission"); }
     virtual void goRange(GameRoot&) { notFilled("EventServices::goRange"); }
-    virtual void retry(GameRoot&) { notFilled("EventServices::retry"); }
 };
 
 }  // namespace shell

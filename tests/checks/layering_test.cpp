@@ -39,7 +39,7 @@ const std::map<std::string, double>& layers() {
         {"scenes/hostage", 14.4}, {"scenes/wanted", 14.5},
         // An event's own folder lies beneath the events that hand it its entries.
         {"events/chests", 14.5}, {"events/wanted", 14.8},
-        {"events/hostage", 14.9},
+        {"events/hostage", 14.9}, {"events/infiltration", 14.9},
         {"events", 15},
         // A hub screen of its own folder lies beneath the hub that hands it its entries.
         {"hub/rifle_shop", 15.5},

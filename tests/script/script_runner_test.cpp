@@ -69,12 +69,19 @@ TEST(ScriptRunner, TheSameScriptPrintsTheSame) {
     EXPECT_EQ(runScript(script).out, runScript(script).out);
 }
 
-TEST(ScriptRunner, WebLinesScriptTheFakeServiceAndPrintItsRequests) {
-    auto lib = Library::loadText(kLibrary, "test.clips.json");
-    HeadlessHost host({}, lib.library);
-    host.start("Root");
+// A runner on a started headless game, for the lines that script its fakes.
+struct LinesOnTheFakes {
+    LinesOnTheFakes() { host.start("Root"); }
+    HeadlessHost host{HeadlessOptions{}, Library::loadText(kLibrary, "test.clips.json").library};
     std::ostringstream out;
-    ScriptRunner runner(host, out);
+    ScriptRunner runner{host, out};
+};
+
+TEST(ScriptRunner, WebLinesScriptTheFakeServiceAndPrintItsRequests) {
+    LinesOnTheFakes game;
+    HeadlessHost& host = game.host;
+    ScriptRunner& runner = game.runner;
+    std::ostringstream& out = game.out;
     runner.runLine(R"(web reply https://t.test/time 200 40 "1700000000\n")");
     runner.runLine("web silent https://t.test/weekDay");
     std::vector<WebResult> heard;
@@ -92,6 +99,33 @@ TEST(ScriptRunner, WebLinesScriptTheFakeServiceAndPrintItsRequests) {
         << out.str();
     EXPECT_THROW(runner.runLine("web reply https://t.test/time 200 0 1700000000"), ScriptRunner::LineError);
     EXPECT_THROW(runner.runLine("web shout https://t.test/time"), ScriptRunner::LineError);
+}
+
+// The lines stand for the loads asked after them: late, failing, then plain again.
+TEST(ScriptRunner, AnimationLinesScriptTheFakeLoader) {
+    LinesOnTheFakes game;
+    HeadlessHost& host = game.host;
+    ScriptRunner& runner = game.runner;
+    std::vector<std::pair<double, std::string>> heard;  // when, and the failure
+    auto load = [&] {
+        host.animations().load("tests/scenarios/missing.clips.json", [&](const AnimationLoad& r) {
+            heard.emplace_back(host.runtime().nowMs(), r.failure);
+        });
+    };
+    runner.runLine("animation delay 100");
+    runner.runLine("animation fail");
+    load();
+    runner.runLine("animation ok");
+    load();
+    runner.runLine("ms 200");
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].first, 20.0);  // the plain load, in the next tick
+    EXPECT_EQ(heard[0].second.find(FakeAnimations::kForcedFailure), std::string::npos) << heard[0].second;
+    EXPECT_EQ(heard[1].first, 100.0);
+    EXPECT_NE(heard[1].second.find(FakeAnimations::kForcedFailure), std::string::npos) << heard[1].second;
+    EXPECT_EQ(host.animations().requests().size(), 2u);
+    for (const char* bad : {"animation", "animation delay", "animation delay soon", "animation fail now", "animation slow"})
+        EXPECT_THROW(runner.runLine(bad), ScriptRunner::LineError) << bad;
 }
 
 TEST(ScriptRunner, ABadLineStopsTheRunWithItsNumber) {
@@ -133,7 +167,7 @@ TEST(ScriptRunner, LinesOnTheFakesAreRefusedOnAHostWithout) {
     NoFakesHost host(game);
     std::ostringstream out;
     ScriptRunner runner(host, out);
-    for (const char* line : {"suspend 10", "web silent https://t.test/", "links", "restart"}) {
+    for (const char* line : {"suspend 10", "web silent https://t.test/", "animation fail", "links", "restart"}) {
         const std::string word = std::string(line).substr(0, std::string(line).find(' '));
         try {
             runner.runLine(line);
@@ -142,8 +176,15 @@ TEST(ScriptRunner, LinesOnTheFakesAreRefusedOnAHostWithout) {
             EXPECT_EQ(std::string(e.what()), word + " needs the headless host");
         }
     }
-    // Refused before it acts: the fake heard nothing.
+    // Refused before it acts: the fakes heard nothing.
     EXPECT_TRUE(game.web().requests().empty());
+    bool heard = false;
+    game.animations().load("tests/no-such.clips.json", [&](const AnimationLoad& r) {
+        heard = true;
+        EXPECT_EQ(r.failure.find(FakeAnimations::kForcedFailure), std::string::npos) << r.failure;
+    });
+    game.tick();
+    EXPECT_TRUE(heard);
     std::istringstream script("frames 2\nclick root.box\nprint root.box\n");
     EXPECT_EQ(runner.run(script, out), 0);
 }

@@ -162,6 +162,8 @@ int DesktopHost::open() {
 
     // Sounds are named from the game folder, the one that holds assets/.
     audio_ = std::make_unique<SdlAudio>(gameDirFor(options_));
+    // Films are named from the same folder.
+    animations_ = std::make_unique<FileAnimations>(gameDirFor(options_));
     metrics_ = std::make_unique<TtfTextMetrics>(*fonts_);
     return kExitOk;
 }
@@ -172,6 +174,7 @@ Services DesktopHost::services() {
     s.device = device_.get();
     s.links = &links_;
     s.web = &web_;
+    s.animations = animations_.get();
     s.textMetrics = metrics_.get();
     s.random = &random_;
     // Without a folder there is nowhere to save: the game runs and keeps nothing.
@@ -201,10 +204,15 @@ int DesktopHost::start(std::shared_ptr<const Library> library, const Setup& setu
     // Web replies come in the host-event phase of the tick after the network has them.
     web_.attach({[&runtime] { return runtime.nowMs(); },
                  [&runtime](std::function<void()> task) { runtime.postTask(std::move(task)); }});
+    if (animations_) animations_->attach(runtime.loop());
     struct Detach {
         CurlWeb& web;
-        ~Detach() { web.detach(); }
-    } detach{web_};
+        FileAnimations* animations;
+        ~Detach() {
+            web.detach();
+            if (animations) animations->detach();
+        }
+    } detach{web_, animations_.get()};
     try {
         if (setup) setup(runtime);
     } catch (const std::exception& e) {

@@ -23,6 +23,7 @@
 #include "backends/desktop/ttf_text_metrics.h"
 #include "backends/script/script_host.h"
 #include "runtime/core/random.h"
+#include "runtime/library/file_animations.h"
 #include "runtime/stage/runtime.h"
 #include "runtime/save/posix_file_system.h"
 
@@ -90,6 +91,7 @@ private:
     std::unique_ptr<SdlDevice> device_;
     SdlLinks links_;
     CurlWeb web_;
+    std::unique_ptr<FileAnimations> animations_;  // reads the game folder's clip files
     std::unique_ptr<TtfTextMetrics> metrics_;
     Random random_;
     std::string saveDir_;

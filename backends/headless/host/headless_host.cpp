@@ -5,6 +5,7 @@ namespace rt {
 
 HeadlessHost::HeadlessHost(HeadlessOptions options, std::shared_ptr<const Library> library)
     : options_(std::move(options)),
+      animations_(options_.gameFolder.empty() ? HALVANE_SOURCE_DIR : options_.gameFolder),
       random_(options_.seed),
       files_(options_.files ? options_.files : std::make_shared<FakeFileSystem>()),
       billing_(options_.billing ? options_.billing : std::make_shared<ScriptedBilling>()) {
@@ -17,6 +18,7 @@ HeadlessHost::HeadlessHost(HeadlessOptions options, std::shared_ptr<const Librar
     s.device = &device_;
     s.links = &links_;
     s.web = &web_;
+    s.animations = &animations_;
     s.textMetrics = options_.textMetrics ? options_.textMetrics : &metrics_;
     s.random = &random_;
     s.files = files_.get();
@@ -26,6 +28,7 @@ HeadlessHost::HeadlessHost(HeadlessOptions options, std::shared_ptr<const Librar
     device_.setTimeSource([this] { return runtime_ ? runtime_->nowMs() : 0.0; });
     web_.attach({[this] { return runtime_ ? runtime_->nowMs() : 0.0; },
                  [this](std::function<void()> task) { runtime_->postTask(std::move(task)); }});
+    animations_.attach(runtime_->loop());
     billing_->attach({[this] { return runtime_ ? runtime_->nowMs() : 0.0; },
                       [this](std::function<void()> task) { runtime_->postTask(std::move(task)); }});
 }
@@ -34,6 +37,7 @@ HeadlessHost::~HeadlessHost() {
     billing_->detach();  // a store passed in lives on into the next run
     root_.reset();
     runtime_.reset();
+    animations_.detach();
 }
 
 Clip& HeadlessHost::start(const std::string& rootSymbol) {

@@ -6,6 +6,8 @@
 //   web fail URL MS | web silent URL          it fails after MS ms | it never answers (time-out)
 //   web requests                              prints every request sent so far
 //   links               the addresses the game opened and the ones refused
+//   animation delay MS | animation fail | animation ok
+//                       clip files loaded from now on come MS ms late | fail | load as they are
 //   restart [language=CODE] [platform=TEXT] [screen=WxH] [billing=none|store]
 //                       the app is killed and launched again on the same disk and phone store, the
 //                       device clock going on; the device keeps what the last launch had unless told
@@ -17,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "backends/headless/fakes/fake_animations.h"
 #include "backends/headless/fakes/fake_audio.h"
 #include "backends/headless/fakes/fake_device.h"
 #include "backends/headless/fakes/fake_links.h"
@@ -46,6 +49,9 @@ struct HeadlessOptions {
     // The measure of text; none: the fixed rule. A test of the layout in the shipped fonts passes
     // the desktop's, which must outlive the host.
     const TextMetrics* textMetrics = nullptr;
+    // The folder the animation loader reads the game's clip files from (the one holding assets/);
+    // empty: the source tree the game was built from.
+    std::string gameFolder;
 };
 
 // The folder of the save files on the headless disk.
@@ -61,6 +67,7 @@ public:
     FakeDevice& device() { return device_; }
     FakeLinks& links() { return links_; }
     FakeWeb& web() { return web_; }
+    FakeAnimations& animations() { return animations_; }
     Random& random() { return random_; }
     FakeFileSystem& files() { return *files_; }
     ScriptedBilling& billing() { return *billing_; }
@@ -83,6 +90,7 @@ private:
     FakeDevice device_;
     FakeLinks links_;
     FakeWeb web_;  // outlives the runtime, whose queue may hold its poll
+    FakeAnimations animations_;  // likewise
     FixedTextMetrics metrics_;
     Random random_;
     std::shared_ptr<FakeFileSystem> files_;

@@ -1,6 +1,6 @@
-// The runner lines of the headless host: its fakes scripted (the web service, the device clock while
-// the app sleeps) and read back (requests, opened links). Each reaches the host through the runner
-// at the moment it runs, so after a restart it acts on the new host.
+// The runner lines of the headless host: its fakes scripted (the web service, the animation loader,
+// the device clock while the app sleeps) and read back (requests, opened links). Each reaches the
+// host through the runner at the moment it runs, so after a restart it acts on the new host.
 #include <string>
 #include <vector>
 
@@ -48,6 +48,19 @@ void webLine(ScriptRunner& r, const Words& w, const std::string& rest) {
     }
 }
 
+void animationLine(ScriptRunner& r, const Words& w, const std::string&) {
+    FakeAnimations& loader = r.headless().animations();
+    if (w.size() == 3 && w[1] == "delay") {
+        loader.setDelay(static_cast<double>(ScriptRunner::whole(w[2])));
+    } else if (w.size() == 2 && w[1] == "fail") {
+        loader.setFailing(true);
+    } else if (w.size() == 2 && w[1] == "ok") {
+        loader.reset();
+    } else {
+        throw LineError("animation delay MS | animation fail | animation ok");
+    }
+}
+
 }  // namespace
 
 void HeadlessHost::addLines(ScriptRunner& runner) {
@@ -56,6 +69,7 @@ void HeadlessHost::addLines(ScriptRunner& runner) {
         r.headless().suspend(ScriptRunner::whole(w[1]));
     });
     runner.addCommand("web", webLine);
+    runner.addCommand("animation", animationLine);
     runner.addCommand("links", [](ScriptRunner& r, const Words& w, const std::string&) {
         ScriptRunner::arity(w, 1);
         FakeLinks& links = r.headless().links();

@@ -19,13 +19,13 @@ TEST_F(NotFilledTest, AnUnfilledMethodLogsItsNameOnceInADeveloperBuildOnly) {
     const std::string before = root.currentFrameLabel();
     for (int i = 0; i < 3; ++i) {
         hub.goDealer(root, 1);
-        events.retry(root);
+        events.goRange(root);
         story.skipCutscene(root);
         EXPECT_FALSE(store.offerMayOpen(root, "specialOffer"));
     }
     EXPECT_EQ(root.currentFrameLabel(), before);
     const size_t once = build::kDevMode ? 1 : 0;
-    for (const char* name : {"not filled: HubServices::goDealer", "not filled: EventServices::retry",
+    for (const char* name : {"not filled: HubServices::goDealer", "not filled: EventServices::goRange",
                              "not filled: StoryServices::skipCutscene", "not filled: StoreServices::offerMayOpen"})
         EXPECT_EQ(diag.countContaining(name), once) << name;
 }

@@ -22,8 +22,8 @@ namespace fs = std::filesystem;
 
 const fs::path kSource = HALVANE_SOURCE_DIR;
 
-// Every path the game can play: the rows start-up registers. Rows that a mission registers later
-// belong here too once they exist.
+// The paths of the rows start-up registers. Rows that a mission registers later are listed beside
+// (the infiltration mission's below).
 std::set<std::string> registeredPaths() {
     rt::FakeAudio audio;
     RootState root;
@@ -41,6 +41,33 @@ std::set<std::string> clipSoundPaths() {
     if (!loaded.library) return paths;
     for (const rt::SymbolDef& def : *loaded.library)
         for (const rt::TimelineSound& sound : def.sounds) paths.insert(sound.path);
+    return paths;
+}
+
+// The files the infiltration mission's rows play: it adds them when it is first entered, one a stem,
+// in the folder "specMission_inf" (the stems as its holder registers them, "VoxSuprised1" included).
+const char* const kInfiltrationStems[] = {
+    "InfiltrationMusic", "Zipline1", "Zipline2", "Zipline3", "Zipline4", "ZiplineLand", "ZiplineLeap",
+    "ZiplineSwoop", "ZiplineTuck", "ZiplineLongLeap", "GlassBreak", "ComputerBreak", "SwishSharp",
+    "ComputerSpark1", "ComputerSpark2", "ComputerSpark3", "FSLand1", "FSLand2", "FSRun1", "FSRun2", "FSRun3",
+    "FSRun4", "FSSneak1", "FSSneak2", "FSSneak3", "FSSneak4", "FSWalk1", "FSWalk2", "FSWalk3", "FSWalk4",
+    "DoorKick", "DoorStealth", "DoorStealthEnd", "DoorStealthStart", "GrabBody", "ChokeOut", "VoxChokeStart",
+    "VoxChoke1", "VoxChoke2", "VoxChoke3", "VoxChokeEnd", "BodySlide", "BFall1", "BFall2", "BFall3",
+    "TableFSLand", "VentGrab", "FSVent1", "FSVent2", "SPistol", "SPistolS1", "SPistolS2", "Headshot1",
+    "Headshot2", "GPistolDrawn", "GPistolDrop", "MeleeHit1", "MeleeHit2", "MeleeHit3", "MeleeBlocked",
+    "SwishKick", "SwishPunch", "LabDoorOpen", "LabDoorMid", "LabDoorEnd", "LabDoorGreen", "LabDoorRed",
+    "DoorButton", "BoneSnap", "VoxSuprised1", "VoxCompSmash", "VoxShot1", "LabDoorFast", "GasTubeHit",
+    "VoxChoke4", "GasTubeSpray", "GasTubeSpurt", "SloMoSting", "GRifleDrawn", "SPistolTwirl1", "SPistolTwirl2",
+    "SPistolHolster", "BodyScuffle", "ElevatorShut", "ElevatorSlide", "ElevatorOpen", "VoxShot2", "VoxScared1",
+    "VoxScared2", "Alarm", "GRifleBurstStart", "GRifleBurst", "GRifleBurstEnd", "ElevatorLight",
+    "GRifleFoley1", "GRifleFoley2", "GRifleFoley3", "SPistolSlomo", "SloStep1", "SloStep2", "WhipSting",
+    "RedGlow", "LightsOn", "BossFoley1", "BossFoley2", "BossFoley3", "BossRipTie", "BossCatchTie", "BossLock1",
+    "BossLock2", "BossFall", "FacePalm", "Parachute", "GlassFall"
+};
+
+std::set<std::string> infiltrationPaths() {
+    std::set<std::string> paths;
+    for (const char* stem : kInfiltrationStems) paths.insert(std::string("assets/sound/specMission_inf/") + stem + ".mp3");
     return paths;
 }
 
@@ -64,6 +91,19 @@ TEST(SoundAssets, EveryRowsFileIsThereAndStartsLikeAnMp3) {
     }
 }
 
+TEST(SoundAssets, TheInfiltrationMissionsFilesAreThereAndStayUnderTwoMegabytes) {
+    auto paths = infiltrationPaths();
+    EXPECT_EQ(paths.size(), 114u);
+    uintmax_t total = 0;
+    for (const auto& path : paths) {
+        fs::path file = kSource / path;
+        ASSERT_TRUE(fs::is_regular_file(file)) << path << " is missing (scripts/make-placeholder-sounds)";
+        EXPECT_TRUE(startsLikeAnMp3(file)) << path;
+        total += fs::file_size(file);
+    }
+    EXPECT_LT(total, 2u * 1024 * 1024);
+}
+
 TEST(SoundAssets, EveryClipSoundsFileIsThere) {
     auto paths = clipSoundPaths();
     EXPECT_FALSE(paths.empty());
@@ -73,6 +113,7 @@ TEST(SoundAssets, EveryClipSoundsFileIsThere) {
 TEST(SoundAssets, NoFileIsUnusedAndTheSetStaysUnderThreeMegabytes) {
     auto paths = registeredPaths();
     paths.merge(clipSoundPaths());
+    paths.merge(infiltrationPaths());
     uintmax_t total = 0;
     for (const auto& entry : fs::recursive_directory_iterator(kSource / "assets/sound")) {
         if (!entry.is_regular_file()) continue;
