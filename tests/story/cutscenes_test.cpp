@@ -195,7 +195,8 @@ class PropsTest : public CinemaTest {
 protected:
     // The film played on until the prop comes on: each stands in its own shot.
     rt::Clip* waitFor(const char* name) {
-        while (!shell::widgets::clipIn(film(), name) && film()->currentFrame() < film()->totalFrames() - 1) host->tick();
+        while (!shell::widgets::clipIn(film(), name) && film()->currentFrame() < film()->totalFrames() - 1)
+            host->tick();
         return shell::widgets::clipIn(film(), name);
     }
 };
