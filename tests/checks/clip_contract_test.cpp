@@ -174,7 +174,7 @@ const std::map<std::string, std::vector<std::string>>& contract() {
         {"purchased_mc", {"iAP_btn_Packages"}},
         {"rifle", {"iAPPacakges_image_holder"}},
         // The story films.
-        {"subtitle_holder", {"cutscene_intro_film", "cutscene_2_film", "cutscene_3_film"}},
+        {"subtitle_holder", {"cutscene_1_intro_mc", "cutscene_2_stalking_mc", "cutscene3_boatExplosion"}},
         {"sub_holder", {"subtitle_holder"}},
     };
     return table;

@@ -49,12 +49,12 @@ def count(px, colour, xs, ys, tol=14):
     return sum(1 for y in ys for x in xs if near(px(x, y), hexrgb(colour), tol))
 
 
-# The intro's panel: the film's dark card, its title's glyphs, the skip button with its caption.
+# The intro's panel: the film's black bars, a drawn night between them, the skip button with its caption.
 px = load(sys.argv[1])
-if count(px, "#0d1116", range(0, 1136, 8), range(80, 560, 8), tol=8) < 2000:
-    faults.append("intro: the film's backdrop is not across the stage")
-if count(px, "#e8eef3", range(368, 768), range(290, 330), tol=40) < 60:
-    faults.append("intro: no glyphs of the film's title")
+if count(px, "#000000", range(0, 1136, 8), list(range(0, 52, 4)) + list(range(504, 572, 4)), tol=4) < 1500:
+    faults.append("intro: the film's bars are not at the top and the foot")
+if len({px(x, y) for y in range(64, 496, 8) for x in range(0, 1136, 8)}) < 12:
+    faults.append("intro: no drawn panel between the bars")
 if count(px, "#2a3540", range(920, 1112, 2), range(584, 626, 2), tol=10) < 300:
     faults.append("intro: no skip button at the lower right")
 if count(px, "#ffffff", range(924, 1108), range(593, 619), tol=40) < 30:

@@ -1,16 +1,15 @@
-// The story films' scripts on the real root: the subtitle lines of each film against their table
-// (on films of the story's full lengths), the skip and the end leaving no pending line, the hats,
-// and the props' texts and the newspaper's page per language.
+// The story films' scripts on the real root and the game's own films: the subtitle lines of each
+// film against their table, the skip and the end leaving no pending line, the hats, the band held
+// still while the camera moves, and the props' texts and the newspaper's page per language.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "localisation/language_manager.h"
-#include "runtime/library/library.h"
+#include "mission/scope.h"
 #include "runtime/stage/text_field.h"
 #include "shell/services/language_fonts.h"
 #include "shell/ui/popup_widgets.h"
@@ -25,27 +24,6 @@ namespace {
 constexpr int kFrameMs = 20;
 int cueMs(int frame) { return (frame - 1) * kFrameMs; }
 
-// The game's clips with the three films at the story's full lengths in place of the short ones.
-std::shared_ptr<const rt::Library> fullLengthFilms() {
-    static std::shared_ptr<const rt::Library> lib = [] {
-        std::vector<std::string> paths;
-        for (const auto& e : std::filesystem::directory_iterator(HALVANE_SOURCE_DIR "/assets/clips")) {
-            const std::string name = e.path().filename().string();
-            if (name.ends_with(".clips.json") && name != "cutscenes.clips.json") paths.push_back(e.path().string());
-        }
-        std::sort(paths.begin(), paths.end());
-        paths.push_back(HALVANE_SOURCE_DIR "/tests/story/story_films.clips.json");
-        auto loaded = rt::Library::loadFiles(paths);
-        for (auto& e : loaded.errors) ADD_FAILURE() << e;
-        return loaded.library;
-    }();
-    return lib;
-}
-
-class FullLengthTest : public CinemaTest {
-protected:
-    std::shared_ptr<const rt::Library> library() override { return fullLengthFilms(); }
-};
 using CutscenesTest = CinemaTest;
 
 SubtitleHolder* holderOf(rt::Clip* film) {
@@ -59,9 +37,10 @@ std::string lineOf(SubtitleHolder& holder) {
 // Each line's text reaches the band on its cue's frame (the holder steps from 2 to 3 in the same
 // tick); its fade starts on the first frame at or after its end, unless the next line came first
 // and took its end away.
-TEST_F(FullLengthTest, EveryLineShowsAtItsCueAndFadesItsDurationLater) {
+TEST_F(CutscenesTest, EveryLineShowsAtItsCueAndFadesItsDurationLater) {
     const std::string labels[] = {"cutscene_intro", "cutscene_2", "cutscene_3"};
     const size_t lineCounts[] = {13, 2, 7};
+    const int lengths[] = {1650, 1150, 2250};
     size_t all = 0;
     for (size_t f = 0; f < 3; ++f) {
         SCOPED_TRACE(labels[f]);
@@ -71,6 +50,7 @@ TEST_F(FullLengthTest, EveryLineShowsAtItsCueAndFadesItsDurationLater) {
         CinemaRoot& root = atSafehouse();
         show(labels[f]);
         ASSERT_EQ(film()->symbol()->className, cues.className);
+        EXPECT_EQ(film()->totalFrames(), lengths[f]);
         SubtitleHolder* holder = holderOf(film());
         ASSERT_NE(holder, nullptr);
         std::vector<std::string> want, got;
@@ -95,7 +75,7 @@ TEST_F(FullLengthTest, EveryLineShowsAtItsCueAndFadesItsDurationLater) {
     EXPECT_EQ(all, 22u);
 }
 
-TEST_F(FullLengthTest, TheIntrosTwelfthLineCutsInAndTheThirteenthComesBackInDuringItsFade) {
+TEST_F(CutscenesTest, TheIntrosTwelfthLineCutsInAndTheThirteenthComesBackInDuringItsFade) {
     CinemaRoot& root = atSafehouse();
     show("cutscene_intro");
     SubtitleHolder& holder = *holderOf(film());
@@ -117,7 +97,7 @@ TEST_F(FullLengthTest, TheIntrosTwelfthLineCutsInAndTheThirteenthComesBackInDuri
     EXPECT_EQ(lineOf(holder), root.getString("l266"));
 }
 
-TEST_F(FullLengthTest, ASkipOrTheFilmsEndLeavesNoPendingLineAndNoLaterCue) {
+TEST_F(CutscenesTest, ASkipOrTheFilmsEndLeavesNoPendingLineAndNoLaterCue) {
     for (bool skip : {true, false}) {
         SCOPED_TRACE(skip ? "skipped at 20 s" : "watched to its end");
         CinemaRoot& root = atSafehouse();
@@ -151,14 +131,17 @@ struct Hats {
 constexpr Hats kHats[] = {
     {177, 1, 1, 1}, {178, 2, 1, 1}, {214, 2, 1, 3}, {263, 2, 4, 3}, {356, 2, 4, 3}, {441, 2, 3, 3}};
 
+// The hat frame each child wears; 0 for a child or hat not on the film's frame.
 std::vector<int> hatsOn(rt::Clip& film) {
     std::vector<int> out;
-    for (const char* kid : {"kid1", "kid2", "kid3"})
-        out.push_back(shell::widgets::clipIn(shell::widgets::clipIn(&film, kid), "hat")->currentFrame());
+    for (const char* kid : {"kid1", "kid2", "kid3"}) {
+        rt::Clip* hat = shell::widgets::clipIn(shell::widgets::clipIn(&film, kid), "hat");
+        out.push_back(hat ? hat->currentFrame() : 0);
+    }
     return out;
 }
 
-TEST_F(FullLengthTest, TheChildrensHatsChangeOnTheirCues) {
+TEST_F(CutscenesTest, TheChildrensHatsChangeOnTheirCues) {
     atSafehouse();
     show("cutscene_2");
     for (const Hats& h : kHats) {
@@ -167,23 +150,39 @@ TEST_F(FullLengthTest, TheChildrensHatsChangeOnTheirCues) {
     }
 }
 
-// The game's own films are short: every line lies past their ends and never runs; the first two
-// hat cues do.
-TEST_F(CutscenesTest, TheShortFilmsRunOnlyTheCuesWithinThem) {
-    for (const char* label : {"cutscene_intro", "cutscene_2", "cutscene_3"}) {
-        SCOPED_TRACE(label);
+// The camera of the second and third films drifts over their panels; the subtitle band (and the
+// caption over the second's first shot) is keyed to follow it, so on the stage it never moves.
+TEST_F(CutscenesTest, TheSubtitleBandStaysStillWhileTheCameraMoves) {
+    mission::registerScopeClasses();
+    struct Still {
+        const char* label;
+        const char* name;
+        rt::Point at;
+        bool cameraMoves;
+    };
+    const Still cases[] = {{"cutscene_intro", "subtitle_holder", {568, 536}, false},
+                           {"cutscene_2", "subtitle_holder", {568, 536}, true},
+                           {"cutscene_2", "caption", {90, 78}, true},
+                           {"cutscene_3", "subtitle_holder", {568, 536}, true}};
+    for (const Still& c : cases) {
+        SCOPED_TRACE(std::string(c.label) + " " + c.name);
         atSafehouse();
-        show(label);
-        std::shared_ptr<rt::DisplayObject> kept = film()->shared_from_this();
-        SubtitleHolder* holder = holderOf(film());
-        ASSERT_NE(holder, nullptr);
-        host->tick(film()->totalFrames() - 2);
-        EXPECT_EQ(holder->currentFrame(), 1);
-        EXPECT_EQ(holder->subTxt(), "");
-        if (std::string_view(label) == "cutscene_2") {
-            EXPECT_EQ(hatsOn(*film()), (std::vector<int>{2, 1, 3}));
+        show(c.label);
+        double farthest = 0, zoom = 1;
+        // Up to the frame before the last, whose finish leaves the film.
+        for (int frame = 1, last = film()->totalFrames(); frame < last; ++frame) {
+            if (rt::DisplayObject* o = film()->getChildByName(c.name)) {
+                const rt::Point p = o->localToGlobal({0, 0});
+                farthest = std::max(farthest, std::hypot(p.x - c.at.x, p.y - c.at.y));
+            }
+            zoom = std::max(zoom, film()->scaleX());
+            if (frame + 1 < last) host->tick();
         }
+        // The camera shows the last frame's place a frame late: a slow move's step, under a point.
+        EXPECT_LT(farthest, 1.0);
+        EXPECT_EQ(zoom > 1.05, c.cameraMoves);
     }
+    mission::unregisterScopeClasses();
 }
 
 struct Page {
@@ -192,7 +191,17 @@ struct Page {
 };
 constexpr Page kPages[] = {{"en", 1}, {"sv", 1}, {"de", 1}, {"es", 1}, {"pt", 1}, {"ru", 2}, {"ja", 3}, {"ko", 4}};
 
-TEST_F(CutscenesTest, TheNewspaperTurnsToItsLanguagesPageAndThePropsReadTheirKeys) {
+class PropsTest : public CinemaTest {
+protected:
+    // The film played on until the prop comes on: each stands in its own shot.
+    rt::Clip* waitFor(const char* name) {
+        while (!shell::widgets::clipIn(film(), name) && film()->currentFrame() < film()->totalFrames() - 1)
+            host->tick();
+        return shell::widgets::clipIn(film(), name);
+    }
+};
+
+TEST_F(PropsTest, TheNewspaperTurnsToItsLanguagesPageAndThePropsReadTheirKeys) {
     const char* fields[] = {"txt1", "txt2", "txt3", "txt4", "txt5", "txt6"};
     const bool bold[] = {false, true, false, false, true, true};
     for (const Page& p : kPages) {
@@ -200,7 +209,7 @@ TEST_F(CutscenesTest, TheNewspaperTurnsToItsLanguagesPageAndThePropsReadTheirKey
         CinemaRoot& root = atSafehouse();
         root.langManager->loadLanguage(p.language);
         show("cutscene_3");
-        rt::Clip* paper = shell::widgets::clipIn(film(), "newspaper");
+        rt::Clip* paper = waitFor("newspaper");
         ASSERT_NE(paper, nullptr);
         EXPECT_EQ(paper->currentFrame(), p.frame);
         EXPECT_FALSE(paper->isPlaying());
@@ -214,12 +223,12 @@ TEST_F(CutscenesTest, TheNewspaperTurnsToItsLanguagesPageAndThePropsReadTheirKey
             }
         }
         show("cutscene_intro");
-        rt::Clip* phone = shell::widgets::clipIn(film(), "phone");
+        rt::Clip* phone = waitFor("phone");
         ASSERT_NE(phone, nullptr);
         EXPECT_EQ(shell::widgets::textIn(phone, "txt1")->text(), root.getString("l256"));
         EXPECT_TRUE(phone->isPlaying());
         show("cutscene_2");
-        rt::Clip* caption = shell::widgets::clipIn(film(), "caption");
+        rt::Clip* caption = waitFor("caption");
         ASSERT_NE(caption, nullptr);
         EXPECT_EQ(shell::widgets::textIn(caption, "txt1")->text(), root.getString("l269"));
         if (auto face = shell::languageFont(p.language, true)) {
