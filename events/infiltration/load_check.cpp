@@ -83,7 +83,7 @@ std::string checkMission(const rt::SymbolDef& film, const ControlTrack& track, c
     // The track: every jump lands on a label of its own.
     for (const auto& [frame, steps] : track.steps) {
         std::string fault;
-        forEachStep(steps, [&](const Step& s) {
+        forEachStep(steps, [&, frame = frame](const Step& s) {
             if (fault.empty() && s.kind == StepKind::JumpBoth && !labelFrame(track, s.text))
                 fault = at(kTrackFile, frame, "a jump to \"" + s.text + "\", which no frame carries");
         });
